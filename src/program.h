@@ -32,8 +32,6 @@ struct ProgramState {
   std::string MakName;
   std::string BackupName;
   std::string DefaultExt;
-  // The destination came from the command line (not the in-place temporary file).
-  bool DestNamed = false;
   std::int64_t SourceSize = 0;
 
   std::int64_t LastFoundSize = 0;

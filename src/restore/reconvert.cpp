@@ -3,6 +3,7 @@
 
 #include "driver/driver.h"
 #include "fileio/fileio.h"
+#include "platform/platform.h"
 #include "program.h"
 
 void ReConvertBack() {
@@ -10,7 +11,10 @@ void ReConvertBack() {
   const std::string& backup = Program.BackupName;
   if (ExtensionOf(source) == ".BAK")
     FatalError(" Can't ReConvert bakfile, use other extention:  " + BaseNameOf(source) + ".???  !", ExitFailure);
-  if (!FileExists(backup)) FatalError(" Can't find bakfile: " + backup + " , ReConversion impossible", ExitFailure);
+  // A backup that is the source itself under another name (a link) is no
+  // backup: deleting the source would take the only copy with it.
+  if (!FileExists(backup) || platform::Os().SameFile(source, backup))
+    FatalError(" Can't find bakfile: " + backup + " , ReConversion impossible", ExitFailure);
   // A conversion never changes a file's size.
   if (LastFoundSize() != Program.SourceSize)
     FatalError(source + " and " + backup + " are different size,  Can't ReConvert.", ExitFailure);

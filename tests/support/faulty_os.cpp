@@ -1,6 +1,8 @@
 // A fake OS layer for tests: the host's own services, with one chosen call made to fail.
 #include "support/faulty_os.h"
 
+#include <csignal>
+
 namespace {
 platform::Services& Host() { return platform::NativeOs(); }
 }  // namespace
@@ -13,7 +15,10 @@ const char* CallName(Call call) {
 
 bool FaultyOs::Hit(Call call) {
   const int n = ++calls[static_cast<int>(call)];
-  return fault && fault->call == call && fault->nth == n;
+  const bool hit = fault && fault->call == call && fault->nth == n;
+  const bool partial = fault && fault->shortTransfer && (call == Call::Read || call == Call::Write);
+  if (hit && fault->kill && !partial) std::raise(SIGKILL);
+  return hit;
 }
 
 void FaultyOs::WriteConsole(std::string_view text) { Host().WriteConsole(text); }
@@ -39,11 +44,16 @@ int FaultyOs::Read(platform::Handle handle, void* buffer, std::size_t count) {
   if (!fault->shortTransfer) return fault->code;
   // The file shrank: half of the bytes arrive, then the end.
   Host().Read(handle, buffer, count / 2);
+  if (fault->kill) std::raise(SIGKILL);
   return platform::DosReadFault;
 }
 
 int FaultyOs::ReadSome(platform::Handle handle, void* buffer, std::size_t count, std::size_t& got) {
-  return Hit(Call::Read) ? fault->code : Host().ReadSome(handle, buffer, count, got);
+  if (!Hit(Call::Read)) return Host().ReadSome(handle, buffer, count, got);
+  if (fault->kill) std::raise(SIGKILL);
+  // Reading up to `count` may rightly deliver fewer: half of them arrive.
+  if (fault->shortTransfer) return Host().ReadSome(handle, buffer, count > 1 ? count / 2 : count, got);
+  return fault->code;
 }
 
 int FaultyOs::Write(platform::Handle handle, const void* buffer, std::size_t count) {
@@ -51,6 +61,7 @@ int FaultyOs::Write(platform::Handle handle, const void* buffer, std::size_t cou
   if (!fault->shortTransfer) return fault->code;
   // The disk filled up: half of the bytes are stored.
   Host().Write(handle, buffer, count / 2);
+  if (fault->kill) std::raise(SIGKILL);
   return platform::DosDiskFull;
 }
 

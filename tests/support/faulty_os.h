@@ -16,6 +16,9 @@ struct Fault {
   int nth = 1;                 // the n-th call of that kind fails, counted from 1
   int code = platform::DosAccessDenied;
   bool shortTransfer = false;  // Read/Write: move half the bytes, then report what the host would
+  // Instead of failing, the process dies by SIGKILL right before the call (with
+  // shortTransfer, once half the bytes have moved): a kill at any moment between calls.
+  bool kill = false;
 };
 
 class FaultyOs final : public platform::Services {

@@ -1,10 +1,78 @@
 // Runs the built relso in a directory and captures everything it prints.
 #include "support/run_relso.h"
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <stdexcept>
+
+#ifdef _WIN32
+
+namespace {
+
+// One argument quoted so that the C runtime's splitting gives it back unchanged.
+std::string Quoted(const std::string& arg) {
+  std::string text = "\"";
+  std::size_t backslashes = 0;
+  for (char c : arg) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    // Backslashes before a quote are doubled, and the quote escaped.
+    text.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+    backslashes = 0;
+    text += c;
+  }
+  text.append(backslashes * 2, '\\');
+  return text + "\"";
+}
+
+}  // namespace
+
+RunResult RunRelso(const std::filesystem::path& dir, const std::vector<std::string>& args) {
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) throw std::runtime_error("CreatePipe");
+  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+
+  std::string commandLine = Quoted(RELSO_BINARY);
+  for (const std::string& arg : args) commandLine += " " + Quoted(arg);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = writeEnd;
+  PROCESS_INFORMATION child{};
+  const std::string directory = dir.string();
+  BOOL started = CreateProcessA(RELSO_BINARY, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                directory.c_str(), &startup, &child);
+  CloseHandle(writeEnd);
+  if (!started) {
+    CloseHandle(readEnd);
+    throw std::runtime_error("CreateProcess " + std::to_string(GetLastError()));
+  }
+  RunResult result;
+  char chunk[4096];
+  DWORD got = 0;
+  while (ReadFile(readEnd, chunk, sizeof chunk, &got, nullptr) && got > 0) result.output.append(chunk, got);
+  CloseHandle(readEnd);
+  WaitForSingleObject(child.hProcess, INFINITE);
+  DWORD code = 0;
+  if (GetExitCodeProcess(child.hProcess, &code)) result.exitCode = static_cast<int>(code);
+  CloseHandle(child.hProcess);
+  CloseHandle(child.hThread);
+  return result;
+}
+
+#else
 
 RunResult RunRelso(const std::filesystem::path& dir, const std::vector<std::string>& args) {
   int pipeEnds[2];
@@ -31,3 +99,5 @@ RunResult RunRelso(const std::filesystem::path& dir, const std::vector<std::stri
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
+
+#endif

@@ -1,0 +1,70 @@
+// The fuzz targets' OS layer: a silent console, a source and a destination in memory, the host's files for the rest.
+#include "fuzz_os.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// Linked with -Wl,--wrap=_Z10EndProgrami: every call of EndProgram(int) from
+// the converter lands here, and the target catches the end instead of exiting.
+extern "C" [[noreturn]] void __wrap__Z10EndProgrami(int code) { throw ProgramEnd{code}; }
+
+namespace {
+platform::Services& Host() { return platform::NativeOs(); }
+}  // namespace
+
+void FuzzCheckFailed(const char* condition, const char* file, int line) {
+  std::fprintf(stderr, "%s:%d: property failed: %s\n", file, line, condition);
+  std::abort();
+}
+
+FuzzOs& TheFuzzOs() {
+  static FuzzOs* os = [] {
+    auto* made = new FuzzOs;
+    platform::UseOs(made);
+    return made;
+  }();
+  return *os;
+}
+
+void FuzzOs::WriteConsole(std::string_view text) {
+  // A spinner step is a glyph and a bare CR; lines end in CR LF.
+  if (text.size() == 2 && text[1] == '\r') ++spinnerSteps;
+}
+
+int FuzzOs::FindFirst(const std::string& name, std::int64_t& size) { return Host().FindFirst(name, size); }
+
+// Nothing is opened, created, renamed or deleted on the host.
+int FuzzOs::OpenRead(const std::string&, platform::Handle&) { return platform::DosAccessDenied; }
+int FuzzOs::Create(const std::string&, platform::Handle&) { return platform::DosAccessDenied; }
+int FuzzOs::CreateNew(const std::string&, platform::Handle&) { return platform::DosAccessDenied; }
+
+int FuzzOs::Read(platform::Handle handle, void* buffer, std::size_t count) {
+  if (handle != SourceHandle) return platform::DosGeneralFailure;
+  if (source.size() - readPos < count) return platform::DosReadFault;
+  if (count != 0) std::memcpy(buffer, source.data() + readPos, count);
+  readPos += count;
+  return platform::DosOk;
+}
+
+int FuzzOs::ReadSome(platform::Handle, void*, std::size_t, std::size_t& got) {
+  got = 0;
+  return platform::DosGeneralFailure;
+}
+
+int FuzzOs::Write(platform::Handle handle, const void* buffer, std::size_t count) {
+  if (handle != DestHandle) return platform::DosGeneralFailure;
+  dest.append(static_cast<const char*>(buffer), count);
+  return platform::DosOk;
+}
+
+int FuzzOs::Close(platform::Handle) { return platform::DosOk; }
+int FuzzOs::Rename(const std::string&, const std::string&) { return platform::DosAccessDenied; }
+int FuzzOs::GetAttributes(const std::string&, unsigned&) { return platform::DosAccessDenied; }
+int FuzzOs::SetAttributes(const std::string&, unsigned) { return platform::DosAccessDenied; }
+int FuzzOs::Delete(const std::string&) { return platform::DosAccessDenied; }
+std::int64_t FuzzOs::FreeSpace() { return -1; }
+
+bool FuzzOs::SameFile(const std::string& first, const std::string& second) {
+  return Host().SameFile(first, second);
+}

@@ -1,0 +1,52 @@
+// The fuzz targets' OS layer: a silent console, a source and a destination in memory, the host's files for the rest.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+// The program's end, thrown instead of leaving the process (see EndProgram's
+// wrapper in fuzz_os.cpp), so one fuzz input can follow another.
+struct ProgramEnd {
+  int code;
+};
+
+class FuzzOs final : public platform::Services {
+ public:
+  static constexpr platform::Handle SourceHandle = 100;
+  static constexpr platform::Handle DestHandle = 101;
+
+  std::string_view source;  // what SourceHandle reads
+  std::size_t readPos = 0;
+  std::string dest;         // what DestHandle received
+  long spinnerSteps = 0;
+
+  void WriteConsole(std::string_view text) override;
+  int FindFirst(const std::string& name, std::int64_t& size) override;
+  int OpenRead(const std::string& name, platform::Handle& handle) override;
+  int Create(const std::string& name, platform::Handle& handle) override;
+  int CreateNew(const std::string& name, platform::Handle& handle) override;
+  int Read(platform::Handle handle, void* buffer, std::size_t count) override;
+  int ReadSome(platform::Handle handle, void* buffer, std::size_t count, std::size_t& got) override;
+  int Write(platform::Handle handle, const void* buffer, std::size_t count) override;
+  int Close(platform::Handle handle) override;
+  int Rename(const std::string& from, const std::string& to) override;
+  int GetAttributes(const std::string& name, unsigned& attributes) override;
+  int SetAttributes(const std::string& name, unsigned attributes) override;
+  int Delete(const std::string& name) override;
+  std::int64_t FreeSpace() override;
+  bool SameFile(const std::string& first, const std::string& second) override;
+};
+
+// The layer every target runs on, put in place on first use.
+FuzzOs& TheFuzzOs();
+
+// Stops the process with a sanitizer-style report when a property fails.
+#define FUZZ_CHECK(condition)                                                         \
+  do {                                                                                \
+    if (!(condition)) FuzzCheckFailed(#condition, __FILE__, __LINE__);                \
+  } while (false)
+[[noreturn]] void FuzzCheckFailed(const char* condition, const char* file, int line);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for a bounded time.
+# Usage: scripts/fuzz.sh [seconds per target, default 60]
+# The seeds in fuzz/corpus/<target> are only read; new inputs go to build-fuzz/corpus,
+# and an input that fails is kept in build-fuzz/artifacts.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+build="$root/build-fuzz"
+
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DRELSO_FUZZ=ON -DRELSO_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target fuzz_mak_reader fuzz_arguments fuzz_scan
+
+mkdir -p "$build/artifacts"
+status=0
+for target in mak_reader arguments scan; do
+  work="$build/corpus/$target"
+  mkdir -p "$work"
+  log="$build/fuzz_$target.log"
+  echo "== fuzz_$target, $seconds s"
+  if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+      -artifact_prefix="$build/artifacts/$target-" "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+    echo "   clean: ${runs:-?} executions"
+  else
+    status=1
+    echo "   FAILED: see $log and $build/artifacts"
+    grep -E 'ERROR|property failed|runtime error|SUMMARY' "$log" | head -5 || true
+  fi
+done
+exit $status

@@ -1,0 +1,573 @@
+// Whole conversion runs of the built program: every line it prints and every file it leaves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/run_relso.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The end of a successful in-place run of GAME.EXE.
+const std::string ConvertedInPlace =
+    "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
+    "Creating newfile:   GAME.EXE\r\n"
+    "File successfully converted!\r\n"
+    "\r\n"
+    "Remember! Always first run  VUNTA.COM \r\n";
+
+const std::string NothingFound =
+    "No sound support found \r\n"
+    "(or file already converted).\r\n"
+    "Try another file.\r\n";
+
+// `size` bytes of 'A' with `pieces` laid over them at their offsets.
+std::string FileOf(std::size_t size, const std::vector<std::pair<std::size_t, std::string>>& pieces = {}) {
+  std::string bytes(size, 'A');
+  for (const auto& [offset, piece] : pieces) bytes.replace(offset, piece.size(), piece);
+  return bytes;
+}
+
+// What a run should make of one occurrence of each kind.
+const std::string Sample = "MZ\xE6\x42.\xE6\x61.\xE4\x61.\xE6\x42";
+const std::string SampleConverted = "MZ\xCD\x60.\xCD\x61.\xCD\x62.\xCD\x60";
+
+}  // namespace
+
+// Show that an in-place run keeps the original as GAME.BAK and puts the converted bytes under GAME.EXE.
+TEST(Conversion, InPlaceSuccess) {
+  TempDir dir;
+  WriteBytes(dir / "GAME.EXE", Sample);
+  RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, Banner +
+                            "  Runing...\r-\r\\\r|\r"
+                            "Metod: 1   Change No. 2\r\n"
+                            "Metod: 2   Change No. 1\r\n"
+                            "Metod: 3   Change No. 1\r\n"
+                            "Total changed bytes:   8\r\n"
+                            "\r\n"
+                            "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
+                            "Creating newfile:   GAME.EXE\r\n"
+                            "File successfully converted!\r\n"
+                            "\r\n"
+                            "Remember! Always first run  VUNTA.COM \r\n");
+  EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE");
+  EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), Sample);
+  EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), SampleConverted);
+}
+
+// Show that runs without a sound instruction leave the source alone and say so,
+// the "(or file already converted)." line only when method 3 found nothing either.
+TEST(Conversion, NoSoundFound) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"nothing at all", "plain text",
+       Banner +
+           "  Runing...\r-\r\\\r|\r"
+           "Metod: 1   Change No. 0\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 0\r\n"
+           "Total changed bytes:   0\r\n"
+           "\r\n"
+           "No sound support found \r\n"
+           "(or file already converted).\r\n"
+           "Try another file.\r\n"},
+      {"an already converted file", SampleConverted,
+       Banner +
+           "  Runing...\r-\r\\\r|\r"
+           "Metod: 1   Change No. 0\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 0\r\n"
+           "Total changed bytes:   0\r\n"
+           "\r\n"
+           "No sound support found \r\n"
+           "(or file already converted).\r\n"
+           "Try another file.\r\n"},
+      {"only method 3", "\xE4\x61 and \xE4\x61",
+       Banner +
+           "  Runing...\r-\r\\\r|\r"
+           "Metod: 1   Change No. 0\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 2\r\n"
+           "Total changed bytes:   4\r\n"
+           "\r\n"
+           "No sound support found \r\n"
+           "Try another file.\r\n"},
+      {"a file ending in E6", "ab\xE6",
+       Banner +
+           "  Runing...\r-\r\\\r|\r"
+           "Metod: 1   Change No. 0\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 0\r\n"
+           "Total changed bytes:   0\r\n"
+           "\r\n"
+           "No sound support found \r\n"
+           "(or file already converted).\r\n"
+           "Try another file.\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", row.bytes);
+    RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, row.expected);
+    EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), row.bytes);
+  }
+}
+
+// Show that a test-only run reports the counts of a real run, writes nothing
+// and deletes a relso!.tmp that was already there.
+TEST(Conversion, TestOnlyWritesNothing) {
+  for (const char* testSwitch : {"/t", "-s", "/S"}) {
+    SCOPED_TRACE(testSwitch);
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", Sample);
+    WriteBytes(dir / "relso!.tmp", "left over");
+    RunResult run = RunRelso(dir.path(), {"GAME.EXE", testSwitch});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, Banner +
+                              "  Runing...\r-\r\\\r|\r"
+                              "Metod: 1   Change No. 2\r\n"
+                              "Metod: 2   Change No. 1\r\n"
+                              "Metod: 3   Change No. 1\r\n"
+                              "Total changed bytes:   8\r\n"
+                              "\r\n"
+                              "Simulation ONLY!\r\n");
+    EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
+  }
+}
+
+// Show that a named destination gets the converted copy, takes the source's
+// extension when it has none, and leaves the source alone, found or not.
+TEST(Conversion, DestinationGiven) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string bytes;
+    std::string expected;
+    std::string listing;
+    std::string destName;
+    std::string destBytes;
+  };
+  const Row rows[] = {
+      {{"GAME.EXE", "NEW"}, Sample,
+       Banner +
+           "  Runing...\r-\r\\\r|\r"
+           "Metod: 1   Change No. 2\r\n"
+           "Metod: 2   Change No. 1\r\n"
+           "Metod: 3   Change No. 1\r\n"
+           "Total changed bytes:   8\r\n"
+           "\r\n"
+           "Creating newfile:   NEW.EXE\r\n"
+           "File successfully converted!\r\n"
+           "\r\n"
+           "Remember! Always first run  VUNTA.COM \r\n",
+       "GAME.EXE NEW.EXE", "NEW.EXE", SampleConverted},
+      {{"GAME.EXE", "out.com"}, Sample,
+       Banner +
+           "  Runing...\r-\r\\\r|\r"
+           "Metod: 1   Change No. 2\r\n"
+           "Metod: 2   Change No. 1\r\n"
+           "Metod: 3   Change No. 1\r\n"
+           "Total changed bytes:   8\r\n"
+           "\r\n"
+           "Creating newfile:   out.com\r\n"
+           "File successfully converted!\r\n"
+           "\r\n"
+           "Remember! Always first run  VUNTA.COM \r\n",
+       "GAME.EXE out.com", "out.com", SampleConverted},
+      // Only method 3: the copy stays, with its replacement in it.
+      {{"GAME.EXE", "NEW"}, "x\xE4\x61y",
+       Banner +
+           "  Runing...\r-\r\\\r|\r"
+           "Metod: 1   Change No. 0\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 1\r\n"
+           "Total changed bytes:   2\r\n"
+           "\r\n"
+           "No sound support found \r\n"
+           "Try another file.\r\n",
+       "GAME.EXE NEW.EXE", "NEW.EXE", "x\xCD\x62y"},
+      // An existing destination is emptied and written anew.
+      {{"GAME.EXE", "OLD.EXE"}, Sample,
+       Banner +
+           "  Runing...\r-\r\\\r|\r"
+           "Metod: 1   Change No. 2\r\n"
+           "Metod: 2   Change No. 1\r\n"
+           "Metod: 3   Change No. 1\r\n"
+           "Total changed bytes:   8\r\n"
+           "\r\n"
+           "Creating newfile:   OLD.EXE\r\n"
+           "File successfully converted!\r\n"
+           "\r\n"
+           "Remember! Always first run  VUNTA.COM \r\n",
+       "GAME.EXE OLD.EXE", "OLD.EXE", SampleConverted},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args[1] + " " + std::to_string(row.bytes.size()));
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", row.bytes);
+    if (row.destName == "OLD.EXE") WriteBytes(dir / "OLD.EXE", std::string(100, 'o'));
+    RunResult run = RunRelso(dir.path(), row.args);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, row.expected);
+    EXPECT_EQ(Listing(dir.path()), row.listing);
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), row.bytes);
+    EXPECT_EQ(ReadBytes(dir / row.destName), row.destBytes);
+  }
+}
+
+// Show that an existing backup refuses every conversion run before anything is touched.
+TEST(Conversion, ExistingBackupRefusesTheRun) {
+  const std::vector<std::vector<std::string>> commandLines = {
+      {"GAME.EXE"}, {"GAME.EXE", "/t"}, {"GAME.EXE", "NEW"}, {"GAME.EXE", "NEW", "/t"}};
+  for (const auto& args : commandLines) {
+    SCOPED_TRACE(args.back());
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", Sample);
+    WriteBytes(dir / "GAME.BAK", "old backup");
+    WriteBytes(dir / "relso!.tmp", "left over");
+    RunResult run = RunRelso(dir.path(), args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, Banner +
+                              "Warning: Exist file:  GAME.BAK\r\n"
+                              "Perhaps file:  GAME.EXE  was already converted!\r\n"
+                              "Pleace corect this situation and retry.\r\n"
+                              "Halting! \r\n");
+    EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE relso!.tmp");
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
+    EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), "old backup");
+    EXPECT_EQ(ReadBytes(dir / "relso!.tmp"), "left over");
+  }
+}
+
+// Show that a file of S bytes passes in S/64000+1 chunks (one spinner step per
+// chunk and method), that the last bytes of the file are written, and that the
+// converted file has the source's length.
+TEST(Conversion, ChunkSizes) {
+  struct Row {
+    std::size_t size;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {64000,
+       Banner +
+           "  Runing...\r-\r\\\r|\r/\r-\r\\\r"
+           "Metod: 1   Change No. 1\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 1\r\n"
+           "Total changed bytes:   4\r\n"
+           "\r\n" +
+           ConvertedInPlace},
+      {64001,
+       Banner +
+           "  Runing...\r-\r\\\r|\r/\r-\r\\\r"
+           "Metod: 1   Change No. 1\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 1\r\n"
+           "Total changed bytes:   4\r\n"
+           "\r\n" +
+           ConvertedInPlace},
+      {128000,
+       Banner +
+           "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r"
+           "Metod: 1   Change No. 1\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 1\r\n"
+           "Total changed bytes:   4\r\n"
+           "\r\n" +
+           ConvertedInPlace},
+      {128001,
+       Banner +
+           "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r"
+           "Metod: 1   Change No. 1\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 1\r\n"
+           "Total changed bytes:   4\r\n"
+           "\r\n" +
+           ConvertedInPlace},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.size);
+    TempDir dir;
+    const std::string source = FileOf(row.size, {{0, "\xE6\x42"}, {row.size - 2, "\xE4\x61"}});
+    WriteBytes(dir / "GAME.EXE", source);
+    RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, row.expected);
+    EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE");
+    EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), source);
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), FileOf(row.size, {{0, "\xCD\x60"}, {row.size - 2, "\xCD\x62"}}));
+  }
+}
+
+// Show that an empty source is one empty chunk: each method steps the spinner once.
+TEST(Conversion, EmptyFile) {
+  TempDir dir;
+  WriteBytes(dir / "GAME.EXE", "");
+  RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, Banner +
+                            "  Runing...\r-\r\\\r|\r"
+                            "Metod: 1   Change No. 0\r\n"
+                            "Metod: 2   Change No. 0\r\n"
+                            "Metod: 3   Change No. 0\r\n"
+                            "Total changed bytes:   0\r\n"
+                            "\r\n"
+                            "No sound support found \r\n"
+                            "(or file already converted).\r\n"
+                            "Try another file.\r\n");
+  EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
+  EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), "");
+}
+
+// Show that the spinner runs - \ | / round and round, one step per chunk and
+// method not switched off: 5 chunks give 15 steps, 5 with /l.
+TEST(Conversion, SpinnerSequence) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {{"GAME.EXE"},
+       Banner +
+           "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r\\\r|\r"
+           "Metod: 1   Change No. 0\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 0\r\n"
+           "Total changed bytes:   0\r\n"
+           "\r\n" +
+           NothingFound},
+      {{"GAME.EXE", "/l"},
+       Banner +
+           " Low Convertion only.\r\n"
+           "  Runing...\r-\r\\\r|\r/\r-\r"
+           "Metod: 1   Change No. 0\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 0\r\n"
+           "Total changed bytes:   0\r\n"
+           "\r\n" +
+           NothingFound},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args.back());
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", FileOf(4 * 64000 + 1));
+    RunResult run = RunRelso(dir.path(), row.args);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, row.expected);
+    EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
+  }
+}
+
+// Show that occurrences lying across a chunk boundary are found, numbered in
+// file order and replaced: with "m1 X 2" only the second OUT 42h (offsets
+// 63,999-64,000) is replaced, and test-only counts the same.
+TEST(Conversion, OccurrenceAcrossChunkBoundary) {
+  const std::string source =
+      FileOf(128000, {{100, "\xE6\x42"}, {63999, "\xE6\x42"}, {100000, "\xE6\x42"}, {127998, "\xE4\x61"}});
+  const std::string counts =
+      "Metod: 1   Change No. 3\r\n"
+      "Metod: 2   Change No. 0\r\n"
+      "Metod: 3   Change No. 1\r\n"
+      "Total changed bytes:   8\r\n"
+      "\r\n";
+  struct Row {
+    std::vector<std::string> args;
+    std::string expected;
+    std::string converted;
+  };
+  const Row rows[] = {
+      {{"GAME.EXE"}, Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r" + counts + ConvertedInPlace,
+       FileOf(128000, {{100, "\xCD\x60"}, {63999, "\xCD\x60"}, {100000, "\xCD\x60"}, {127998, "\xCD\x62"}})},
+      {{"GAME.EXE", "SEL.MAK"}, Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r" + counts + ConvertedInPlace,
+       FileOf(128000, {{100, "\xE6\x42"}, {63999, "\xCD\x60"}, {100000, "\xE6\x42"}, {127998, "\xCD\x62"}})},
+      {{"GAME.EXE", "/t"}, Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r" + counts + "Simulation ONLY!\r\n",
+       ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args.back());
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", source);
+    WriteBytes(dir / "SEL.MAK", "m1 X 2\r\n");
+    RunResult run = RunRelso(dir.path(), row.args);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, row.expected);
+    if (row.converted.empty()) {
+      EXPECT_EQ(Listing(dir.path()), "GAME.EXE SEL.MAK");
+      EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), source);
+    } else {
+      EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE SEL.MAK");
+      EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), source);
+      EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), row.converted);
+    }
+  }
+}
+
+// Show that only the file's own bytes are compared: a last chunk of one E6
+// never pairs with a 42 left in the buffer by the chunk before.
+TEST(Conversion, NoMatchWithLeftoverBytes) {
+  TempDir dir;
+  const std::string source = FileOf(64001, {{0, "\x42\x42\x42\x61\x61"}, {64000, "\xE6"}});
+  WriteBytes(dir / "GAME.EXE", source);
+  RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, Banner +
+                            "  Runing...\r-\r\\\r|\r/\r-\r\\\r"
+                            "Metod: 1   Change No. 0\r\n"
+                            "Metod: 2   Change No. 0\r\n"
+                            "Metod: 3   Change No. 0\r\n"
+                            "Total changed bytes:   0\r\n"
+                            "\r\n"
+                            "No sound support found \r\n"
+                            "(or file already converted).\r\n"
+                            "Try another file.\r\n");
+  EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
+  EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), source);
+}
+
+// Show that with /l only OUT 42h is converted and methods 2 and 3 report 0.
+TEST(Conversion, LowConversion) {
+  TempDir dir;
+  WriteBytes(dir / "GAME.EXE", Sample);
+  RunResult run = RunRelso(dir.path(), {"/l", "GAME.EXE"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, Banner +
+                            " Low Convertion only.\r\n"
+                            "  Runing...\r-\r"
+                            "Metod: 1   Change No. 2\r\n"
+                            "Metod: 2   Change No. 0\r\n"
+                            "Metod: 3   Change No. 0\r\n"
+                            "Total changed bytes:   4\r\n"
+                            "\r\n"
+                            "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
+                            "Creating newfile:   GAME.EXE\r\n"
+                            "File successfully converted!\r\n"
+                            "\r\n"
+                            "Remember! Always first run  VUNTA.COM \r\n");
+  EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE");
+  EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), Sample);
+  EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), "MZ\xCD\x60.\xE6\x61.\xE4\x61.\xCD\x60");
+}
+
+// Show that a total of four digits or more stands right after the colon.
+TEST(Conversion, WideTotal) {
+  std::string source, converted;
+  for (int i = 0; i < 500; ++i) {
+    source += "\xE6\x42";
+    converted += "\xCD\x60";
+  }
+  source += "\xE6\x61";
+  converted += "\xCD\x61";
+  TempDir dir;
+  WriteBytes(dir / "GAME.EXE", source);
+  RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, Banner +
+                            "  Runing...\r-\r\\\r|\r"
+                            "Metod: 1   Change No. 500\r\n"
+                            "Metod: 2   Change No. 1\r\n"
+                            "Metod: 3   Change No. 0\r\n"
+                            "Total changed bytes:1002\r\n"
+                            "\r\n" +
+                            ConvertedInPlace);
+  EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), converted);
+}
+
+// Show that a destination the program cannot create (a directory, here also
+// relso!.tmp being a directory in an in-place run) ends the run with
+// "Access denied." written over the progress line, and nothing is lost.
+TEST(Conversion, DestinationIsADirectory) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string directory;
+  };
+  const Row rows[] = {{{"GAME.EXE", "OUT"}, "OUT.EXE"}, {{"GAME.EXE", "OUT.EXE"}, "OUT.EXE"}, {{"GAME.EXE"}, "relso!.tmp"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.directory + " " + row.args.back());
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", Sample);
+    fs::create_directory(dir / row.directory);
+    WriteBytes(dir / row.directory / "inside", "kept");
+    RunResult run = RunRelso(dir.path(), row.args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, Banner + "  Runing...\rAccess denied.\r\n");
+    EXPECT_EQ(Listing(dir.path()), "GAME.EXE " + row.directory);
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
+    EXPECT_EQ(Listing(dir / row.directory), "inside");
+    EXPECT_EQ(ReadBytes(dir / row.directory / "inside"), "kept");
+  }
+}
+
+// Show that a destination named relso!.tmp on the command line survives the
+// clean-up that removes a leftover temporary file.
+TEST(Conversion, NamedTempDestinationSurvives) {
+  struct Row {
+    std::string dest;
+    std::string bytes;
+    std::string expected;
+    std::string destBytes;
+  };
+  const Row rows[] = {
+      {"relso!.tmp", Sample,
+       Banner +
+           "  Runing...\r-\r\\\r|\r"
+           "Metod: 1   Change No. 2\r\n"
+           "Metod: 2   Change No. 1\r\n"
+           "Metod: 3   Change No. 1\r\n"
+           "Total changed bytes:   8\r\n"
+           "\r\n"
+           "Creating newfile:   relso!.tmp\r\n"
+           "File successfully converted!\r\n"
+           "\r\n"
+           "Remember! Always first run  VUNTA.COM \r\n",
+       SampleConverted},
+      {"./relso!.tmp", Sample,
+       Banner +
+           "  Runing...\r-\r\\\r|\r"
+           "Metod: 1   Change No. 2\r\n"
+           "Metod: 2   Change No. 1\r\n"
+           "Metod: 3   Change No. 1\r\n"
+           "Total changed bytes:   8\r\n"
+           "\r\n"
+           "Creating newfile:   ./relso!.tmp\r\n"
+           "File successfully converted!\r\n"
+           "\r\n"
+           "Remember! Always first run  VUNTA.COM \r\n",
+       SampleConverted},
+      {"relso!.tmp", "nothing",
+       Banner +
+           "  Runing...\r-\r\\\r|\r"
+           "Metod: 1   Change No. 0\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 0\r\n"
+           "Total changed bytes:   0\r\n"
+           "\r\n"
+           "No sound support found \r\n"
+           "(or file already converted).\r\n"
+           "Try another file.\r\n",
+       "nothing"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.dest + " " + row.bytes);
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", row.bytes);
+    RunResult run = RunRelso(dir.path(), {"GAME.EXE", row.dest});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, row.expected);
+    EXPECT_EQ(Listing(dir.path()), "GAME.EXE relso!.tmp");
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), row.bytes);
+    EXPECT_EQ(ReadBytes(dir / "relso!.tmp"), row.destBytes);
+  }
+}

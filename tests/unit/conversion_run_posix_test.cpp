@@ -1,0 +1,196 @@
+// Whole conversion runs on an OS layer that fails on purpose: free space, full disk, short reads, renames.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/faulty_os.h"
+#include "support/in_process.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const std::string Sample = "MZ\xE6\x42.\xE6\x61.\xE4\x61.\xE6\x42";
+const std::string SampleConverted = "MZ\xCD\x60.\xCD\x61.\xCD\x62.\xCD\x60";
+
+// The report of Sample, up to the outcome.
+const std::string SampleCounts =
+    "Metod: 1   Change No. 2\r\n"
+    "Metod: 2   Change No. 1\r\n"
+    "Metod: 3   Change No. 1\r\n"
+    "Total changed bytes:   8\r\n"
+    "\r\n";
+
+const std::string ConvertedInPlace =
+    "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
+    "Creating newfile:   GAME.EXE\r\n"
+    "File successfully converted!\r\n"
+    "\r\n"
+    "Remember! Always first run  VUNTA.COM \r\n";
+
+}  // namespace
+
+// Show that too little free space refuses the run with its three lines and the
+// figure (size + 500) / 1000 + 1; equal space passes; an unknown drive (-1)
+// refuses even an empty file; a test-only run is never refused for space.
+TEST(ConversionRun, FreeSpace) {
+  struct Row {
+    std::size_t size;
+    std::int64_t free;
+    std::vector<std::string> args;
+    std::string expected;
+    int exitCode;
+  };
+  const std::string refused = "Error: insufficient disk space. \r\n";
+  const Row rows[] = {
+      {64000, 63999, {"GAME.EXE"}, Banner + refused + "You need at least     65 Kb.\r\nHalting! \r\n", 1},
+      {1499, 1498, {"GAME.EXE"}, Banner + refused + "You need at least      2 Kb.\r\nHalting! \r\n", 1},
+      {1500, 0, {"GAME.EXE"}, Banner + refused + "You need at least      3 Kb.\r\nHalting! \r\n", 1},
+      {0, -1, {"GAME.EXE"}, Banner + refused + "You need at least      1 Kb.\r\nHalting! \r\n", 1},
+      {999500, 0, {"GAME.EXE"}, Banner + refused + "You need at least   1001 Kb.\r\nHalting! \r\n", 1},
+      {64000, 64000, {"GAME.EXE"},
+       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r" +
+           "Metod: 1   Change No. 1\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 0\r\n"
+           "Total changed bytes:   2\r\n"
+           "\r\n" +
+           ConvertedInPlace,
+       0},
+      {64000, -1, {"GAME.EXE", "/t"},
+       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r" +
+           "Metod: 1   Change No. 1\r\n"
+           "Metod: 2   Change No. 0\r\n"
+           "Metod: 3   Change No. 0\r\n"
+           "Total changed bytes:   2\r\n"
+           "\r\n"
+           "Simulation ONLY!\r\n",
+       0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.size) + " bytes, free " + std::to_string(row.free));
+    TempDir dir;
+    std::string source(row.size, 'A');
+    if (row.size >= 2) source.replace(0, 2, "\xE6\x42");
+    WriteBytes(dir / "GAME.EXE", source);
+    FaultyOs os;
+    os.freeSpace = row.free;
+    RunResult run = RunInProcess(dir.path(), row.args, os);
+    EXPECT_EQ(run.exitCode, row.exitCode);
+    EXPECT_EQ(run.output, row.expected);
+    if (row.exitCode == 0 && row.args.size() == 1) {
+      EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE");
+      EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), source);
+    } else {
+      EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
+      EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), source);
+    }
+  }
+}
+
+// Show that sizes of 2 GiB and more are compared as 64-bit numbers: one byte
+// short of the space is refused, and the figure widens its field.
+TEST(ConversionRun, FreeSpaceOfALargeFile) {
+  TempDir dir;
+  const std::uintmax_t size = (std::uintmax_t{1} << 31) + 5;
+  WriteBytes(dir / "GAME.EXE", "");
+  std::filesystem::resize_file(dir / "GAME.EXE", size);
+  FaultyOs os;
+  os.freeSpace = static_cast<std::int64_t>(size) - 1;
+  RunResult run = RunInProcess(dir.path(), {"GAME.EXE"}, os);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, Banner +
+                            "Error: insufficient disk space. \r\n"
+                            "You need at least 2147485 Kb.\r\n"
+                            "Halting! \r\n");
+  EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
+  EXPECT_EQ(std::filesystem::file_size(dir / "GAME.EXE"), size);
+}
+
+// Show that a short transfer or a failed flush ends the run with its DOS line
+// and exit code 1, before any rename: the source keeps its name and bytes.
+TEST(ConversionRun, TransferFailuresLeaveTheSource) {
+  struct Row {
+    const char* name;
+    Fault fault;
+    std::vector<std::string> args;
+    std::string expected;
+    std::string listing;
+  };
+  const Row rows[] = {
+      {"disk full on the first write", {Call::Write, 1, platform::DosDiskFull, true}, {"GAME.EXE"},
+       Banner + "  Runing...\r-\r\\\r|\rError No:  39\r\n", "GAME.EXE relso!.tmp"},
+      {"disk full on the second write", {Call::Write, 2, platform::DosDiskFull, true}, {"GAME.EXE"},
+       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\rError No:  39\r\n", "GAME.EXE relso!.tmp"},
+      {"disk full writing a named destination", {Call::Write, 2, platform::DosDiskFull, true}, {"GAME.EXE", "NEW"},
+       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\rError No:  39\r\n", "GAME.EXE NEW.EXE"},
+      {"the file shrank before the first read", {Call::Read, 1, platform::DosReadFault, true}, {"GAME.EXE"},
+       Banner + "  Runing...\rError No:  30\r\n", "GAME.EXE relso!.tmp"},
+      {"the file shrank before the third read", {Call::Read, 3, platform::DosReadFault, true}, {"GAME.EXE"},
+       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\rError No:  30\r\n", "GAME.EXE relso!.tmp"},
+      {"a short read in a test-only run", {Call::Read, 2, platform::DosReadFault, true}, {"GAME.EXE", "/t"},
+       Banner + "  Runing...\r-\r\\\r|\rError No:  30\r\n", "GAME.EXE"},
+      {"the flush of the converted file fails", {Call::Close, 2, platform::DosDiskFull}, {"GAME.EXE"},
+       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\rError No:  39\r\n", "GAME.EXE relso!.tmp"},
+  };
+  // Three chunks: 64,000 + 64,000 + 1 bytes.
+  std::string source(128001, 'A');
+  source.replace(0, 2, "\xE6\x42");
+  source.replace(127999, 2, "\xE6\x61");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", source);
+    FaultyOs os;
+    os.fault = row.fault;
+    RunResult run = RunInProcess(dir.path(), row.args, os);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, row.expected);
+    EXPECT_EQ(Listing(dir.path()), row.listing);
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), source);
+  }
+}
+
+// Show that a failing rename at the end of an in-place run loses nothing: the
+// source keeps its name and bytes (the first rename undone when the second
+// fails), no backup is left, and relso!.tmp keeps the converted bytes.
+TEST(ConversionRun, FailingRenames) {
+  struct Row {
+    const char* name;
+    Fault fault;
+    std::string line;
+  };
+  const Row rows[] = {
+      {"first rename refused", {Call::Rename, 1, platform::DosAccessDenied}, "Access denied.\r\n"},
+      {"second rename to another drive", {Call::Rename, 2, platform::DosNotSameDevice}, "Error No:  17\r\n"},
+      {"second rename refused", {Call::Rename, 2, platform::DosAccessDenied}, "Access denied.\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", Sample);
+    FaultyOs os;
+    os.fault = row.fault;
+    RunResult run = RunInProcess(dir.path(), {"GAME.EXE"}, os);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, Banner + "  Runing...\r-\r\\\r|\r" + SampleCounts + row.line);
+    EXPECT_EQ(Listing(dir.path()), "GAME.EXE relso!.tmp");
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
+    EXPECT_EQ(ReadBytes(dir / "relso!.tmp"), SampleConverted);
+  }
+}
+
+// Show that a failing final clean-up comes after the whole report and gives exit code 1.
+TEST(ConversionRun, FailingCleanUp) {
+  TempDir dir;
+  WriteBytes(dir / "GAME.EXE", Sample);
+  WriteBytes(dir / "relso!.tmp", "left over");
+  FaultyOs os;
+  os.fault = Fault{Call::Delete, 1, platform::DosAccessDenied};
+  RunResult run = RunInProcess(dir.path(), {"GAME.EXE", "/t"}, os);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, Banner + "  Runing...\r-\r\\\r|\r" + SampleCounts + "Simulation ONLY!\r\nAccess denied.\r\n");
+  EXPECT_EQ(Listing(dir.path()), "GAME.EXE relso!.tmp");
+  EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
+}
