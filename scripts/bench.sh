@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs the benchmark suite: the scan in memory, then the whole program against cp and cat.
+# Usage: scripts/bench.sh [options of bench/whole_program.py, e.g. --rounds 3 --big 64 --sparse 0]
+# It only reports; no time makes it fail.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-bench"
+
+extra=(libbenchmark-dev time)
+command -v python3 >/dev/null || extra+=(python3)
+"$root/scripts/deps.sh" "${extra[@]}"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRELSO_TESTS=OFF -DRELSO_BENCH=ON >/dev/null
+cmake --build "$build" -j2
+
+echo "== scan, one 64,000-byte chunk in memory"
+"$build/bench/relso_scan_bench" --benchmark_min_time=0.2 --benchmark_out="$build/scan.json" --benchmark_out_format=json
+python3 "$root/bench/scan_summary.py" "$build/scan.json"
+
+echo
+echo "== whole program"
+python3 "$root/bench/whole_program.py" "$build/relso" "$@"
