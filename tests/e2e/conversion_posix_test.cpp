@@ -18,18 +18,6 @@ namespace {
 const std::string Sample = "MZ\xE6\x42.\xE6\x61.\xE4\x61.\xE6\x42";
 const std::string SampleConverted = "MZ\xCD\x60.\xCD\x61.\xCD\x62.\xCD\x60";
 
-const std::string ConvertedInPlace =
-    "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
-    "Creating newfile:   GAME.EXE\r\n"
-    "File successfully converted!\r\n"
-    "\r\n"
-    "Remember! Always first run  VUNTA.COM \r\n";
-
-const std::string NothingFound =
-    "No sound support found \r\n"
-    "(or file already converted).\r\n"
-    "Try another file.\r\n";
-
 }  // namespace
 
 // Show that an old link named relso!.tmp never leads an in-place run's output

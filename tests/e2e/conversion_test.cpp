@@ -12,19 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The end of a successful in-place run of GAME.EXE.
-const std::string ConvertedInPlace =
-    "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
-    "Creating newfile:   GAME.EXE\r\n"
-    "File successfully converted!\r\n"
-    "\r\n"
-    "Remember! Always first run  VUNTA.COM \r\n";
-
-const std::string NothingFound =
-    "No sound support found \r\n"
-    "(or file already converted).\r\n"
-    "Try another file.\r\n";
-
 // `size` bytes of 'A' with `pieces` laid over them at their offsets.
 std::string FileOf(std::size_t size, const std::vector<std::pair<std::size_t, std::string>>& pieces = {}) {
   std::string bytes(size, 'A');

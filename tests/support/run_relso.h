@@ -26,3 +26,17 @@ inline const std::string Usage =
     "/l - Low Convertion only\r\n"
     "/r - ReConvert Back\r\n"
     "\r\n";
+
+// The end of a successful in-place run of GAME.EXE.
+inline const std::string ConvertedInPlace =
+    "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
+    "Creating newfile:   GAME.EXE\r\n"
+    "File successfully converted!\r\n"
+    "\r\n"
+    "Remember! Always first run  VUNTA.COM \r\n";
+
+// The end of a run that found nothing to convert.
+inline const std::string NothingFound =
+    "No sound support found \r\n"
+    "(or file already converted).\r\n"
+    "Try another file.\r\n";

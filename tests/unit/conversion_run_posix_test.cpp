@@ -22,13 +22,6 @@ const std::string SampleCounts =
     "Total changed bytes:   8\r\n"
     "\r\n";
 
-const std::string ConvertedInPlace =
-    "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
-    "Creating newfile:   GAME.EXE\r\n"
-    "File successfully converted!\r\n"
-    "\r\n"
-    "Remember! Always first run  VUNTA.COM \r\n";
-
 }  // namespace
 
 // Show that too little free space refuses the run with its three lines and the
