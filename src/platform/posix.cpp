@@ -233,24 +233,11 @@ class PosixServices final : public Services {
   }
 };
 
-Services* current = nullptr;
-
 }  // namespace
 
 Services& NativeOs() {
   static PosixServices native;
   return native;
-}
-
-Services& Os() { return current != nullptr ? *current : NativeOs(); }
-
-void UseOs(Services* services) { current = services; }
-
-std::vector<std::string> Arguments(int argc, char** argv) {
-  std::vector<std::string> words;
-  for (int i = 1; i < argc; ++i)
-    if (argv[i][0] != '\0') words.emplace_back(argv[i]);
-  return words;
 }
 
 }  // namespace platform

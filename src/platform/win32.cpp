@@ -278,26 +278,11 @@ class Win32Services final : public Services {
   }
 };
 
-Services* current = nullptr;
-
 }  // namespace
 
 Services& NativeOs() {
   static Win32Services native;
   return native;
-}
-
-Services& Os() { return current != nullptr ? *current : NativeOs(); }
-
-void UseOs(Services* services) { current = services; }
-
-// The C runtime has already split the command line the Windows way (blanks
-// separate words, quotes keep blanks in one).
-std::vector<std::string> Arguments(int argc, char** argv) {
-  std::vector<std::string> words;
-  for (int i = 1; i < argc; ++i)
-    if (argv[i][0] != '\0') words.emplace_back(argv[i]);
-  return words;
 }
 
 }  // namespace platform
