@@ -97,18 +97,6 @@ bool AtEnd() {
   return error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF;
 }
 
-// Size of what a link found by the search leads to; false for a directory or a dead link.
-bool TargetIsFile(const std::string& name, std::int64_t& size) {
-  HANDLE file = CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  BY_HANDLE_FILE_INFORMATION info{};
-  bool isFile = GetFileInformationByHandle(file, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-  CloseHandle(file);
-  if (isFile) size = static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
-  return isFile;
-}
-
 bool Identity(const std::string& name, BY_HANDLE_FILE_INFORMATION& info) {
   HANDLE file = CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -116,6 +104,14 @@ bool Identity(const std::string& name, BY_HANDLE_FILE_INFORMATION& info) {
   bool known = GetFileInformationByHandle(file, &info) != 0;
   CloseHandle(file);
   return known;
+}
+
+// Size of what a link found by the search leads to; false for a directory or a dead link.
+bool TargetIsFile(const std::string& name, std::int64_t& size) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!Identity(name, info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+  size = static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
+  return true;
 }
 
 // One transfer is at most this many bytes, so the count fits a DWORD.
