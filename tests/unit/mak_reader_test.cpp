@@ -90,7 +90,7 @@ TEST_F(MakReaderTest, Entries) {
   const MakCase cases[] = {
       {"empty file", "", {Untouched, Untouched, Untouched}},
       {"only comments", "; keep the third\r\n;m1 X 5\r\n", {Untouched, Untouched, Untouched}},
-      {"design example", "; keep the third OUT 61h\r\nm2 S 3\r\nm3 -\r\n", {Untouched, Sel('S', {3}), Sel('-')}},
+      {"a comment, an S list and a method switched off", "; keep the third OUT 61h\r\nm2 S 3\r\nm3 -\r\n", {Untouched, Sel('S', {3}), Sel('-')}},
       {"capital M starts nothing", "M1 S 5\r\n", {Untouched, Untouched, Untouched}},
       {"method 2 x 5", "method 2 x 5\r\n", {Untouched, Sel('x', {5}), Untouched}},
       {"m5 S 3: digit 3, letter sought after it", "m5 S 3\r\n- \r\n", {Untouched, Untouched, Sel('-')}},
