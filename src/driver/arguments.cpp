@@ -3,7 +3,6 @@
 
 #include "driver/driver.h"
 #include "fileio/fileio.h"
-#include "platform/platform.h"
 #include "program.h"
 
 namespace {
@@ -45,10 +44,6 @@ void TakeFileName(const std::string& slot, bool& sourceGiven, bool& destGiven) {
   }
 }
 
-bool SameFileAs(const std::string& name, const std::string& other) {
-  return name == other || platform::Os().SameFile(name, other);
-}
-
 }  // namespace
 
 void ParseArguments(const std::vector<std::string>& words) {
@@ -85,12 +80,12 @@ void ParseArguments(const std::vector<std::string>& words) {
   const std::string temp(TempName);
   // The same file under another name is converted in place too: creating it
   // as the destination would empty the source while it is read.
-  if (!destGiven || SameFileAs(Program.SourceName, Program.DestName)) {
+  if (!destGiven || SameFile(Program.SourceName, Program.DestName)) {
     Program.InPlace = true;
     Program.DestName = temp;
   }
   // The temporary file can never be the source: the clean-up would delete it.
-  if (SameFileAs(Program.SourceName, temp)) FatalError(" Can't convert:  " + temp, ExitFailure);
+  if (SameFile(Program.SourceName, temp)) FatalError(" Can't convert:  " + temp, ExitFailure);
   Program.BackupName = Cut(BaseNameOf(Program.SourceName) + ".BAK", BackupNameMax);
 }
 

@@ -2,7 +2,6 @@
 #include "engine/conversion.h"
 #include "engine/methods.h"
 #include "fileio/fileio.h"
-#include "platform/platform.h"
 #include "program.h"
 
 namespace {
@@ -21,8 +20,7 @@ void PutConvertedInPlace() {
 
 // A destination the user named is kept, even when it is the temporary file.
 bool TempIsNamedDestination() {
-  return !Program.InPlace && (Program.DestName == TempName ||
-                              platform::Os().SameFile(Program.DestName, std::string(TempName)));
+  return !Program.InPlace && SameFile(Program.DestName, std::string(TempName));
 }
 
 }  // namespace

@@ -73,3 +73,7 @@ void DeleteFile(const std::string& name) {
 }
 
 std::int64_t CurrentDriveFreeSpace() { return platform::Os().FreeSpace(); }
+
+bool SameFile(const std::string& first, const std::string& second) {
+  return first == second || platform::Os().SameFile(first, second);
+}

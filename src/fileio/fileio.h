@@ -30,6 +30,10 @@ int TryRenameFile(const std::string& oldName, const std::string& newName);
 // Clears a read-only attribute first.
 void DeleteFile(const std::string& name);
 
+// True when the two names are written alike or lead to one existing file
+// (a link, another spelling of the path, letter case where the OS ignores it).
+bool SameFile(const std::string& first, const std::string& second);
+
 // Free bytes of the current drive; -1 when the drive cannot tell.
 std::int64_t CurrentDriveFreeSpace();
 

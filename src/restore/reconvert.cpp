@@ -3,7 +3,6 @@
 
 #include "driver/driver.h"
 #include "fileio/fileio.h"
-#include "platform/platform.h"
 #include "program.h"
 
 void ReConvertBack() {
@@ -13,7 +12,7 @@ void ReConvertBack() {
     FatalError(" Can't ReConvert bakfile, use other extention:  " + BaseNameOf(source) + ".???  !", ExitFailure);
   // A backup that is the source itself under another name (a link) is no
   // backup: deleting the source would take the only copy with it.
-  if (!FileExists(backup) || platform::Os().SameFile(source, backup))
+  if (!FileExists(backup) || SameFile(source, backup))
     FatalError(" Can't find bakfile: " + backup + " , ReConversion impossible", ExitFailure);
   // A conversion never changes a file's size.
   if (LastFoundSize() != Program.SourceSize)

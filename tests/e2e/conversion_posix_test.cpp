@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "support/run_relso.h"
+#include "support/sample_game.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-const std::string Sample = "MZ\xE6\x42.\xE6\x61.\xE4\x61.\xE6\x42";
-const std::string SampleConverted = "MZ\xCD\x60.\xCD\x61.\xCD\x62.\xCD\x60";
-
-}  // namespace
 
 // Show that an old link named relso!.tmp never leads an in-place run's output
 // into another file: the file it points at keeps its bytes, a dangling link's
@@ -33,37 +27,13 @@ TEST(Conversion, OldTempLinkIsNotWrittenThrough) {
     std::string listing;
   };
   const Row rows[] = {
-      {"symbolic link, success", Kind::Symlink, Sample, Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 2\r\n"
-           "Metod: 2   Change No. 1\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   8\r\n"
-           "\r\n" + ConvertedInPlace,
+      {"symbolic link, success", Kind::Symlink, Sample, SampleReport + ConvertedInPlace,
        "GAME.BAK GAME.EXE OTHER.TXT"},
-      {"hard link, success", Kind::HardLink, Sample, Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 2\r\n"
-           "Metod: 2   Change No. 1\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   8\r\n"
-           "\r\n" + ConvertedInPlace,
+      {"hard link, success", Kind::HardLink, Sample, SampleReport + ConvertedInPlace,
        "GAME.BAK GAME.EXE OTHER.TXT"},
-      {"dangling link, success", Kind::Dangling, Sample, Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 2\r\n"
-           "Metod: 2   Change No. 1\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   8\r\n"
-           "\r\n" + ConvertedInPlace,
+      {"dangling link, success", Kind::Dangling, Sample, SampleReport + ConvertedInPlace,
        "GAME.BAK GAME.EXE OTHER.TXT"},
-      {"leftover of an earlier run", Kind::Leftover, Sample, Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 2\r\n"
-           "Metod: 2   Change No. 1\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   8\r\n"
-           "\r\n" + ConvertedInPlace,
+      {"leftover of an earlier run", Kind::Leftover, Sample, SampleReport + ConvertedInPlace,
        "GAME.BAK GAME.EXE OTHER.TXT"},
       {"symbolic link, nothing found", Kind::Symlink, "no sound", Banner +
            "  Runing...\r-\r\\\r|\r"
@@ -122,13 +92,7 @@ TEST(Conversion, SecondRenameToAnotherDeviceIsUndone) {
   const std::string source = (fs::relative(sourceDir.path(), work) / "GAME.EXE").string();
   RunResult run = RunRelso(work, {source});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r-\r\\\r|\r"
-                            "Metod: 1   Change No. 2\r\n"
-                            "Metod: 2   Change No. 1\r\n"
-                            "Metod: 3   Change No. 1\r\n"
-                            "Total changed bytes:   8\r\n"
-                            "\r\n"
+  EXPECT_EQ(run.output, SampleReport +
                             "Error No:  17\r\n");
   EXPECT_EQ(Listing(sourceDir.path()), "GAME.EXE");
   EXPECT_EQ(ReadBytes(sourceDir / "GAME.EXE"), Sample);

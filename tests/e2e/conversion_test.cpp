@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/run_relso.h"
+#include "support/sample_game.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -20,8 +21,6 @@ std::string FileOf(std::size_t size, const std::vector<std::pair<std::size_t, st
 }
 
 // What a run should make of one occurrence of each kind.
-const std::string Sample = "MZ\xE6\x42.\xE6\x61.\xE4\x61.\xE6\x42";
-const std::string SampleConverted = "MZ\xCD\x60.\xCD\x61.\xCD\x62.\xCD\x60";
 
 }  // namespace
 
@@ -31,13 +30,7 @@ TEST(Conversion, InPlaceSuccess) {
   WriteBytes(dir / "GAME.EXE", Sample);
   RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r-\r\\\r|\r"
-                            "Metod: 1   Change No. 2\r\n"
-                            "Metod: 2   Change No. 1\r\n"
-                            "Metod: 3   Change No. 1\r\n"
-                            "Total changed bytes:   8\r\n"
-                            "\r\n"
+  EXPECT_EQ(run.output, SampleReport +
                             "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
                             "Creating newfile:   GAME.EXE\r\n"
                             "File successfully converted!\r\n"
@@ -123,13 +116,7 @@ TEST(Conversion, TestOnlyWritesNothing) {
     WriteBytes(dir / "relso!.tmp", "left over");
     RunResult run = RunRelso(dir.path(), {"GAME.EXE", testSwitch});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, Banner +
-                              "  Runing...\r-\r\\\r|\r"
-                              "Metod: 1   Change No. 2\r\n"
-                              "Metod: 2   Change No. 1\r\n"
-                              "Metod: 3   Change No. 1\r\n"
-                              "Total changed bytes:   8\r\n"
-                              "\r\n"
+    EXPECT_EQ(run.output, SampleReport +
                               "Simulation ONLY!\r\n");
     EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
     EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
@@ -149,26 +136,14 @@ TEST(Conversion, DestinationGiven) {
   };
   const Row rows[] = {
       {{"GAME.EXE", "NEW"}, Sample,
-       Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 2\r\n"
-           "Metod: 2   Change No. 1\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   8\r\n"
-           "\r\n"
+       SampleReport +
            "Creating newfile:   NEW.EXE\r\n"
            "File successfully converted!\r\n"
            "\r\n"
            "Remember! Always first run  VUNTA.COM \r\n",
        "GAME.EXE NEW.EXE", "NEW.EXE", SampleConverted},
       {{"GAME.EXE", "out.com"}, Sample,
-       Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 2\r\n"
-           "Metod: 2   Change No. 1\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   8\r\n"
-           "\r\n"
+       SampleReport +
            "Creating newfile:   out.com\r\n"
            "File successfully converted!\r\n"
            "\r\n"
@@ -188,13 +163,7 @@ TEST(Conversion, DestinationGiven) {
        "GAME.EXE NEW.EXE", "NEW.EXE", "x\xCD\x62y"},
       // An existing destination is emptied and written anew.
       {{"GAME.EXE", "OLD.EXE"}, Sample,
-       Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 2\r\n"
-           "Metod: 2   Change No. 1\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   8\r\n"
-           "\r\n"
+       SampleReport +
            "Creating newfile:   OLD.EXE\r\n"
            "File successfully converted!\r\n"
            "\r\n"
@@ -508,26 +477,14 @@ TEST(Conversion, NamedTempDestinationSurvives) {
   };
   const Row rows[] = {
       {"relso!.tmp", Sample,
-       Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 2\r\n"
-           "Metod: 2   Change No. 1\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   8\r\n"
-           "\r\n"
+       SampleReport +
            "Creating newfile:   relso!.tmp\r\n"
            "File successfully converted!\r\n"
            "\r\n"
            "Remember! Always first run  VUNTA.COM \r\n",
        SampleConverted},
       {"./relso!.tmp", Sample,
-       Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 2\r\n"
-           "Metod: 2   Change No. 1\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   8\r\n"
-           "\r\n"
+       SampleReport +
            "Creating newfile:   ./relso!.tmp\r\n"
            "File successfully converted!\r\n"
            "\r\n"

@@ -7,22 +7,8 @@
 
 #include "support/faulty_os.h"
 #include "support/in_process.h"
+#include "support/sample_game.h"
 #include "support/temp_dir.h"
-
-namespace {
-
-const std::string Sample = "MZ\xE6\x42.\xE6\x61.\xE4\x61.\xE6\x42";
-const std::string SampleConverted = "MZ\xCD\x60.\xCD\x61.\xCD\x62.\xCD\x60";
-
-// The report of Sample, up to the outcome.
-const std::string SampleCounts =
-    "Metod: 1   Change No. 2\r\n"
-    "Metod: 2   Change No. 1\r\n"
-    "Metod: 3   Change No. 1\r\n"
-    "Total changed bytes:   8\r\n"
-    "\r\n";
-
-}  // namespace
 
 // Show that too little free space refuses the run with its three lines and the
 // figure (size + 500) / 1000 + 1; equal space passes; an unknown drive (-1)
