@@ -30,13 +30,13 @@ class QuietOs final : public platform::Services {
  public:
   void WriteConsole(std::string_view) override {}
   int FindFirst(const std::string& n, std::int64_t& s) override { return os_.FindFirst(n, s); }
-  int OpenRead(const std::string& n, platform::Handle& h) override { return os_.OpenRead(n, h); }
-  int Create(const std::string& n, platform::Handle& h) override { return os_.Create(n, h); }
-  int CreateNew(const std::string& n, platform::Handle& h) override { return os_.CreateNew(n, h); }
-  int Read(platform::Handle h, void* b, std::size_t c) override { return os_.Read(h, b, c); }
-  int ReadSome(platform::Handle h, void* b, std::size_t c, std::size_t& g) override { return os_.ReadSome(h, b, c, g); }
-  int Write(platform::Handle h, const void* b, std::size_t c) override { return os_.Write(h, b, c); }
-  int Close(platform::Handle h) override { return os_.Close(h); }
+  int OpenRead(const std::string& n, platform::FileHandle& h) override { return os_.OpenRead(n, h); }
+  int Create(const std::string& n, platform::FileHandle& h) override { return os_.Create(n, h); }
+  int CreateNew(const std::string& n, platform::FileHandle& h) override { return os_.CreateNew(n, h); }
+  int Read(platform::FileHandle h, void* b, std::size_t c) override { return os_.Read(h, b, c); }
+  int ReadSome(platform::FileHandle h, void* b, std::size_t c, std::size_t& g) override { return os_.ReadSome(h, b, c, g); }
+  int Write(platform::FileHandle h, const void* b, std::size_t c) override { return os_.Write(h, b, c); }
+  int Close(platform::FileHandle h) override { return os_.Close(h); }
   int Rename(const std::string& f, const std::string& t) override { return os_.Rename(f, t); }
   int GetAttributes(const std::string& n, unsigned& a) override { return os_.GetAttributes(n, a); }
   int SetAttributes(const std::string& n, unsigned a) override { return os_.SetAttributes(n, a); }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/names.h"
 #include "fuzz_os.h"
 #include "program.h"
 

@@ -35,11 +35,11 @@ void FuzzOs::WriteConsole(std::string_view text) {
 int FuzzOs::FindFirst(const std::string& name, std::int64_t& size) { return Host().FindFirst(name, size); }
 
 // Nothing is opened, created, renamed or deleted on the host.
-int FuzzOs::OpenRead(const std::string&, platform::Handle&) { return platform::DosAccessDenied; }
-int FuzzOs::Create(const std::string&, platform::Handle&) { return platform::DosAccessDenied; }
-int FuzzOs::CreateNew(const std::string&, platform::Handle&) { return platform::DosAccessDenied; }
+int FuzzOs::OpenRead(const std::string&, platform::FileHandle&) { return platform::DosAccessDenied; }
+int FuzzOs::Create(const std::string&, platform::FileHandle&) { return platform::DosAccessDenied; }
+int FuzzOs::CreateNew(const std::string&, platform::FileHandle&) { return platform::DosAccessDenied; }
 
-int FuzzOs::Read(platform::Handle handle, void* buffer, std::size_t count) {
+int FuzzOs::Read(platform::FileHandle handle, void* buffer, std::size_t count) {
   if (handle != SourceHandle) return platform::DosGeneralFailure;
   if (source.size() - readPos < count) return platform::DosReadFault;
   if (count != 0) std::memcpy(buffer, source.data() + readPos, count);
@@ -47,18 +47,18 @@ int FuzzOs::Read(platform::Handle handle, void* buffer, std::size_t count) {
   return platform::DosOk;
 }
 
-int FuzzOs::ReadSome(platform::Handle, void*, std::size_t, std::size_t& got) {
+int FuzzOs::ReadSome(platform::FileHandle, void*, std::size_t, std::size_t& got) {
   got = 0;
   return platform::DosGeneralFailure;
 }
 
-int FuzzOs::Write(platform::Handle handle, const void* buffer, std::size_t count) {
+int FuzzOs::Write(platform::FileHandle handle, const void* buffer, std::size_t count) {
   if (handle != DestHandle) return platform::DosGeneralFailure;
   dest.append(static_cast<const char*>(buffer), count);
   return platform::DosOk;
 }
 
-int FuzzOs::Close(platform::Handle) { return platform::DosOk; }
+int FuzzOs::Close(platform::FileHandle) { return platform::DosOk; }
 int FuzzOs::Rename(const std::string&, const std::string&) { return platform::DosAccessDenied; }
 int FuzzOs::GetAttributes(const std::string&, unsigned&) { return platform::DosAccessDenied; }
 int FuzzOs::SetAttributes(const std::string&, unsigned) { return platform::DosAccessDenied; }

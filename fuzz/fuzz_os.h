@@ -16,8 +16,8 @@ struct ProgramEnd {
 
 class FuzzOs final : public platform::Services {
  public:
-  static constexpr platform::Handle SourceHandle = 100;
-  static constexpr platform::Handle DestHandle = 101;
+  static constexpr platform::FileHandle SourceHandle = 100;
+  static constexpr platform::FileHandle DestHandle = 101;
 
   std::string_view source;  // what SourceHandle reads
   std::size_t readPos = 0;
@@ -26,13 +26,13 @@ class FuzzOs final : public platform::Services {
 
   void WriteConsole(std::string_view text) override;
   int FindFirst(const std::string& name, std::int64_t& size) override;
-  int OpenRead(const std::string& name, platform::Handle& handle) override;
-  int Create(const std::string& name, platform::Handle& handle) override;
-  int CreateNew(const std::string& name, platform::Handle& handle) override;
-  int Read(platform::Handle handle, void* buffer, std::size_t count) override;
-  int ReadSome(platform::Handle handle, void* buffer, std::size_t count, std::size_t& got) override;
-  int Write(platform::Handle handle, const void* buffer, std::size_t count) override;
-  int Close(platform::Handle handle) override;
+  int OpenRead(const std::string& name, platform::FileHandle& handle) override;
+  int Create(const std::string& name, platform::FileHandle& handle) override;
+  int CreateNew(const std::string& name, platform::FileHandle& handle) override;
+  int Read(platform::FileHandle handle, void* buffer, std::size_t count) override;
+  int ReadSome(platform::FileHandle handle, void* buffer, std::size_t count, std::size_t& got) override;
+  int Write(platform::FileHandle handle, const void* buffer, std::size_t count) override;
+  int Close(platform::FileHandle handle) override;
   int Rename(const std::string& from, const std::string& to) override;
   int GetAttributes(const std::string& name, unsigned& attributes) override;
   int SetAttributes(const std::string& name, unsigned attributes) override;

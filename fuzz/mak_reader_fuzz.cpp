@@ -7,6 +7,7 @@
 #include "engine/methods.h"
 #include "engine/scan.h"
 #include "fuzz_os.h"
+#include "driver/driver.h"
 #include "program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

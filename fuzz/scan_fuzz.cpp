@@ -11,6 +11,7 @@
 #include "engine/methods.h"
 #include "engine/scan.h"
 #include "fuzz_os.h"
+#include "driver/driver.h"
 #include "program.h"
 
 namespace {

@@ -4,17 +4,18 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "engine/methods.h"
 #include "platform/platform.h"
 
 ProgramState Program;
 
-void ResetProgram() {
-  FreeMethodList();
-  Program = ProgramState{};
+void EndProgram(int code) { std::exit(code); }
+
+void EndWithLine(std::string_view line, int code) {
+  PrintLine(line);
+  EndProgram(code);
 }
 
-void EndProgram(int code) { std::exit(code); }
+void NotEnoughMemory() { EndWithLine("Not enough memory.", ExitNoMemory); }
 
 void Print(std::string_view text) { platform::Os().WriteConsole(text); }
 

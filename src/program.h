@@ -36,6 +36,7 @@ struct ProgramState {
 
   std::int64_t LastFoundSize = 0;
 
+  // Owned by the engine, which frees it; the core only keeps it with the rest.
   Method* MethodList = nullptr;
   bool SelectSense = false;
   int SpinnerIndex = 1;
@@ -43,11 +44,12 @@ struct ProgramState {
 
 extern ProgramState Program;
 
-// Frees the method list and puts every value back to its program-start state.
-void ResetProgram();
-
 // Ends the program with the exit code; never returns.
 [[noreturn]] void EndProgram(int code);
+// Prints the line, then ends the program with the exit code.
+[[noreturn]] void EndWithLine(std::string_view line, int code);
+// "Not enough memory." and exit code 203: the heap could not give what the run needs.
+[[noreturn]] void NotEnoughMemory();
 
 // Console output, unbuffered. Lines end in CR LF.
 void Print(std::string_view text);

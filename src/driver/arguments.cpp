@@ -2,6 +2,8 @@
 #include <cstddef>
 
 #include "driver/driver.h"
+#include "driver/fatal.h"
+#include "driver/names.h"
 #include "fileio/fileio.h"
 #include "program.h"
 
@@ -97,8 +99,7 @@ void HandleSwitch(const std::string& argument) {
       break;
     case '?': case 'H': case 'h':
       ShowUsage();
-      PrintLine("Read KALDERIN.DOC for more informations!");
-      EndProgram(ExitSuccess);
+      EndWithLine("Read KALDERIN.DOC for more informations!", ExitSuccess);
     case 'R': case 'r':
       Program.ReConvert = true;
       break;

@@ -1,7 +1,7 @@
 // The name functions: extension and base name, looking only at the last path component.
 #include <cstddef>
 
-#include "driver/driver.h"
+#include "driver/names.h"
 #include "program.h"
 
 namespace {

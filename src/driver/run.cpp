@@ -1,14 +1,13 @@
-// The main sequence of a run and the fatal-error reporter.
+// The main sequence of a run, and the reset that puts its state back.
 #include "driver/driver.h"
 #include "engine/conversion.h"
 #include "engine/methods.h"
 #include "program.h"
 #include "restore/restore.h"
 
-void FatalError(std::string_view text, int code) {
-  PrintLine(Cut("Error: " + std::string(text), MessageMax));
-  PrintLine("Halting!");
-  EndProgram(code);
+void ResetProgram() {
+  FreeMethodList();
+  Program = ProgramState{};
 }
 
 int RunProgram(const std::vector<std::string>& words) {

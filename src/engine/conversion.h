@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fileio/fileio.h"
+
 inline constexpr std::int64_t ChunkSize = 64000;
 inline constexpr std::size_t ConversionBufferSize = 64050;
 
@@ -14,7 +16,7 @@ void PreflightChecks();
 void ConversionPass();
 // The pass over an open source of `size` bytes, in chunks of `chunk` bytes;
 // `dest` is negative in a test-only run.
-void PassChunks(int source, int dest, std::int64_t size, std::int64_t chunk);
+void PassChunks(FileHandle source, FileHandle dest, std::int64_t size, std::int64_t chunk);
 // Applies the MAK file's entries to the methods.
 void ReadMakFile();
 // Prints the counts and the outcome, finishes an in-place run, frees the methods.

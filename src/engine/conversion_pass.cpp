@@ -14,25 +14,20 @@ void PreflightChecks() {
     PrintLine("Warning: Exist file:  " + Program.BackupName);
     PrintLine("Perhaps file:  " + Program.SourceName + "  was already converted!");
     PrintLine("Pleace corect this situation and retry.");
-    PrintLine("Halting! ");
-    EndProgram(ExitFailure);
+    EndWithLine("Halting! ", ExitFailure);
   }
   const std::int64_t freeSpace = CurrentDriveFreeSpace();
   if (Program.TestOnly) return;
   if (Program.SourceSize > freeSpace) {
     PrintLine("Error: insufficient disk space. ");
     PrintLine("You need at least " + Padded((Program.SourceSize + 500) / 1000 + 1, 6) + " Kb.");
-    PrintLine("Halting! ");
-    EndProgram(ExitFailure);
+    EndWithLine("Halting! ", ExitFailure);
   }
 }
 
-void PassChunks(int source, int dest, std::int64_t size, std::int64_t chunk) {
+void PassChunks(FileHandle source, FileHandle dest, std::int64_t size, std::int64_t chunk) {
   std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[ConversionBufferSize]);
-  if (!buffer) {
-    PrintLine("Not enough memory.");
-    EndProgram(ExitNoMemory);
-  }
+  if (!buffer) NotEnoughMemory();
   // The file is one stream: the last bytes of a chunk, where an occurrence may
   // begin that ends in the next chunk, are held back and written with the next.
   std::int64_t held = 0;
@@ -66,6 +61,7 @@ void ConversionPass() {
   // The temporary file of an in-place run is always made new, never through an old link.
   if (!Program.TestOnly) dest = Program.InPlace ? CreateFresh(Program.DestName) : CreateDest(Program.DestName);
   PassChunks(source, dest, Program.SourceSize, ChunkSize);
+  // The pass has counted the whole size down: nothing of the source is left to read.
   Program.SourceSize = 0;
   CloseHandle(source);
   if (dest >= 0) CloseHandle(dest);

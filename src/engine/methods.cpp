@@ -23,10 +23,7 @@ constexpr BuiltIn BuiltInMethods[] = {
 
 void CreateMethod(const MethodTemplate& from) {
   auto* method = new (std::nothrow) Method;
-  if (method == nullptr) {
-    PrintLine("Not enough memory.");
-    EndProgram(ExitNoMemory);
-  }
+  if (method == nullptr) NotEnoughMemory();
   method->Len = from.TemplateLen;
   for (int slot = 1; slot <= from.TemplateLen; ++slot) {
     method->Search[slot] = from.Search[slot];

@@ -4,14 +4,13 @@
 
 void DosFailure(int code) {
   switch (code) {
-    case 1: PrintLine("Invalid PC DOS function number."); break;
-    case 2: PrintLine("File not found."); break;
-    case 3: PrintLine("Path not found."); break;
-    case 4: PrintLine("Too many open files."); break;
-    case 5: PrintLine("Access denied."); break;
-    case 6: PrintLine("Incorect nid"); break;
-    case 12: PrintLine("Bad access code."); break;
-    default: PrintLine("Error No: " + Padded(code, 3)); break;
+    case 1: EndWithLine("Invalid PC DOS function number.", ExitFailure);
+    case 2: EndWithLine("File not found.", ExitFailure);
+    case 3: EndWithLine("Path not found.", ExitFailure);
+    case 4: EndWithLine("Too many open files.", ExitFailure);
+    case 5: EndWithLine("Access denied.", ExitFailure);
+    case 6: EndWithLine("Incorect nid", ExitFailure);
+    case 12: EndWithLine("Bad access code.", ExitFailure);
+    default: EndWithLine("Error No: " + Padded(code, 3), ExitFailure);
   }
-  EndProgram(ExitFailure);
 }

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
-using FileHandle = int;
+#include "platform/platform.h"
+
+// The one name of an open file, everywhere above the OS layer too.
+using platform::FileHandle;
 
 // True when an ordinary, read-only, hidden or system file matches the name
 // (* and ? allowed in its last part); sets LastFoundSize. False is silent.

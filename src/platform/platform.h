@@ -12,7 +12,7 @@
 
 namespace platform {
 
-using Handle = int;
+using FileHandle = int;
 
 inline constexpr int DosOk = 0;
 inline constexpr int DosFileNotFound = 2;
@@ -36,19 +36,19 @@ class Services {
   // Find first with attributes 27h: an ordinary, read-only, hidden or system
   // file matches, a directory never does; * and ? match in the last component.
   virtual int FindFirst(const std::string& name, std::int64_t& size) = 0;
-  virtual int OpenRead(const std::string& name, Handle& handle) = 0;
+  virtual int OpenRead(const std::string& name, FileHandle& handle) = 0;
   // Creates the file, or empties an existing one.
-  virtual int Create(const std::string& name, Handle& handle) = 0;
+  virtual int Create(const std::string& name, FileHandle& handle) = 0;
   // Removes any non-directory entry of that name (a link itself, never its
   // target), then creates the file as a new one.
-  virtual int CreateNew(const std::string& name, Handle& handle) = 0;
+  virtual int CreateNew(const std::string& name, FileHandle& handle) = 0;
   // Moves exactly `count` bytes; moving fewer is a failure.
-  virtual int Read(Handle handle, void* buffer, std::size_t count) = 0;
+  virtual int Read(FileHandle handle, void* buffer, std::size_t count) = 0;
   // Moves up to `count` bytes; `got` is 0 only at the end of the file.
-  virtual int ReadSome(Handle handle, void* buffer, std::size_t count, std::size_t& got) = 0;
-  virtual int Write(Handle handle, const void* buffer, std::size_t count) = 0;
+  virtual int ReadSome(FileHandle handle, void* buffer, std::size_t count, std::size_t& got) = 0;
+  virtual int Write(FileHandle handle, const void* buffer, std::size_t count) = 0;
   // A file that was written is on stable storage before it is closed.
-  virtual int Close(Handle handle) = 0;
+  virtual int Close(FileHandle handle) = 0;
   // Never replaces an existing `to`.
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int GetAttributes(const std::string& name, unsigned& attributes) = 0;

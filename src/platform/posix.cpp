@@ -129,17 +129,17 @@ class PosixServices final : public Services {
     return DosFileNotFound;
   }
 
-  int OpenRead(const std::string& name, Handle& handle) override {
+  int OpenRead(const std::string& name, FileHandle& handle) override {
     handle = open(name.c_str(), O_RDONLY | O_CLOEXEC);
     return handle < 0 ? DosCode(errno, {&name}) : DosOk;
   }
 
-  int Create(const std::string& name, Handle& handle) override {
+  int Create(const std::string& name, FileHandle& handle) override {
     handle = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     return handle < 0 ? DosCode(errno, {&name}) : DosOk;
   }
 
-  int CreateNew(const std::string& name, Handle& handle) override {
+  int CreateNew(const std::string& name, FileHandle& handle) override {
     struct stat info {};
     if (lstat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && unlink(name.c_str()) != 0)
       return DosCode(errno, {&name});
@@ -147,7 +147,7 @@ class PosixServices final : public Services {
     return handle < 0 ? DosCode(errno, {&name}) : DosOk;
   }
 
-  int Read(Handle handle, void* buffer, std::size_t count) override {
+  int Read(FileHandle handle, void* buffer, std::size_t count) override {
     auto* bytes = static_cast<char*>(buffer);
     while (count > 0) {
       ssize_t got = read(handle, bytes, count);
@@ -160,7 +160,7 @@ class PosixServices final : public Services {
     return DosOk;
   }
 
-  int ReadSome(Handle handle, void* buffer, std::size_t count, std::size_t& got) override {
+  int ReadSome(FileHandle handle, void* buffer, std::size_t count, std::size_t& got) override {
     ssize_t result = 0;
     do result = read(handle, buffer, count);
     while (result < 0 && errno == EINTR);
@@ -168,7 +168,7 @@ class PosixServices final : public Services {
     return result < 0 ? DosCode(errno, {}) : DosOk;
   }
 
-  int Write(Handle handle, const void* buffer, std::size_t count) override {
+  int Write(FileHandle handle, const void* buffer, std::size_t count) override {
     const auto* bytes = static_cast<const char*>(buffer);
     while (count > 0) {
       ssize_t put = write(handle, bytes, count);
@@ -181,7 +181,7 @@ class PosixServices final : public Services {
     return DosOk;
   }
 
-  int Close(Handle handle) override {
+  int Close(FileHandle handle) override {
     // A device that cannot be synced (EINVAL) has nothing to keep.
     if (OpenedForWriting(handle) && fsync(handle) != 0 && errno != EINVAL) {
       int error = errno;

@@ -89,7 +89,7 @@ int DosCode(DWORD error, std::initializer_list<const std::string*> names) {
 
 int LastDosCode(std::initializer_list<const std::string*> names = {}) { return DosCode(GetLastError(), names); }
 
-HANDLE Native(Handle handle) { return LongToHandle(handle); }
+HANDLE Native(FileHandle handle) { return LongToHandle(handle); }
 
 // A failed read that only means the end: a pipe whose writer has gone.
 bool AtEnd() {
@@ -155,17 +155,17 @@ class Win32Services final : public Services {
     return result;
   }
 
-  int OpenRead(const std::string& name, Handle& handle) override {
+  int OpenRead(const std::string& name, FileHandle& handle) override {
     return Open(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, handle);
   }
 
-  int Create(const std::string& name, Handle& handle) override {
+  int Create(const std::string& name, FileHandle& handle) override {
     int result = Open(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, CREATE_ALWAYS, handle);
     if (result == DosOk) written_.insert(handle);
     return result;
   }
 
-  int CreateNew(const std::string& name, Handle& handle) override {
+  int CreateNew(const std::string& name, FileHandle& handle) override {
     DWORD attributes = GetFileAttributesA(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
       // A read-only leftover goes too, as it would on a POSIX system.
@@ -178,7 +178,7 @@ class Win32Services final : public Services {
     return result;
   }
 
-  int Read(Handle handle, void* buffer, std::size_t count) override {
+  int Read(FileHandle handle, void* buffer, std::size_t count) override {
     auto* bytes = static_cast<char*>(buffer);
     while (count > 0) {
       DWORD got = 0;
@@ -190,7 +190,7 @@ class Win32Services final : public Services {
     return DosOk;
   }
 
-  int ReadSome(Handle handle, void* buffer, std::size_t count, std::size_t& got) override {
+  int ReadSome(FileHandle handle, void* buffer, std::size_t count, std::size_t& got) override {
     DWORD moved = 0;
     got = 0;
     if (!ReadFile(Native(handle), buffer, TransferSize(count), &moved, nullptr)) return AtEnd() ? DosOk : LastDosCode();
@@ -198,7 +198,7 @@ class Win32Services final : public Services {
     return DosOk;
   }
 
-  int Write(Handle handle, const void* buffer, std::size_t count) override {
+  int Write(FileHandle handle, const void* buffer, std::size_t count) override {
     const auto* bytes = static_cast<const char*>(buffer);
     while (count > 0) {
       DWORD put = 0;
@@ -210,7 +210,7 @@ class Win32Services final : public Services {
     return DosOk;
   }
 
-  int Close(Handle handle) override {
+  int Close(FileHandle handle) override {
     int result = DosOk;
     // A device such as NUL has nothing to keep and cannot be flushed.
     if (written_.erase(handle) != 0 && GetFileType(Native(handle)) == FILE_TYPE_DISK &&
@@ -264,9 +264,9 @@ class Win32Services final : public Services {
 
  private:
   // The handles of files this program writes, to be flushed before they close.
-  std::set<Handle> written_;
+  std::set<FileHandle> written_;
 
-  static int Open(const std::string& name, DWORD access, DWORD share, DWORD disposition, Handle& handle) {
+  static int Open(const std::string& name, DWORD access, DWORD share, DWORD disposition, FileHandle& handle) {
     HANDLE file = CreateFileA(name.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return LastDosCode({&name});
     handle = HandleToLong(file);  // kernel handles fit in 32 bits, even in 64-bit processes

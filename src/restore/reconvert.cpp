@@ -1,7 +1,8 @@
 // Re-convert back: puts the backup in place of a converted file.
 #include "restore/restore.h"
 
-#include "driver/driver.h"
+#include "driver/fatal.h"
+#include "driver/names.h"
 #include "fileio/fileio.h"
 #include "program.h"
 

@@ -27,19 +27,19 @@ int FaultyOs::FindFirst(const std::string& name, std::int64_t& size) {
   return Hit(Call::FindFirst) ? fault->code : Host().FindFirst(name, size);
 }
 
-int FaultyOs::OpenRead(const std::string& name, platform::Handle& handle) {
+int FaultyOs::OpenRead(const std::string& name, platform::FileHandle& handle) {
   return Hit(Call::Open) ? fault->code : Host().OpenRead(name, handle);
 }
 
-int FaultyOs::Create(const std::string& name, platform::Handle& handle) {
+int FaultyOs::Create(const std::string& name, platform::FileHandle& handle) {
   return Hit(Call::Create) ? fault->code : Host().Create(name, handle);
 }
 
-int FaultyOs::CreateNew(const std::string& name, platform::Handle& handle) {
+int FaultyOs::CreateNew(const std::string& name, platform::FileHandle& handle) {
   return Hit(Call::Create) ? fault->code : Host().CreateNew(name, handle);
 }
 
-int FaultyOs::Read(platform::Handle handle, void* buffer, std::size_t count) {
+int FaultyOs::Read(platform::FileHandle handle, void* buffer, std::size_t count) {
   if (!Hit(Call::Read)) return Host().Read(handle, buffer, count);
   if (!fault->shortTransfer) return fault->code;
   // The file shrank: half of the bytes arrive, then the end.
@@ -48,7 +48,7 @@ int FaultyOs::Read(platform::Handle handle, void* buffer, std::size_t count) {
   return platform::DosReadFault;
 }
 
-int FaultyOs::ReadSome(platform::Handle handle, void* buffer, std::size_t count, std::size_t& got) {
+int FaultyOs::ReadSome(platform::FileHandle handle, void* buffer, std::size_t count, std::size_t& got) {
   if (!Hit(Call::Read)) return Host().ReadSome(handle, buffer, count, got);
   if (fault->kill) std::raise(SIGKILL);
   // Reading up to `count` may rightly deliver fewer: half of them arrive.
@@ -56,7 +56,7 @@ int FaultyOs::ReadSome(platform::Handle handle, void* buffer, std::size_t count,
   return fault->code;
 }
 
-int FaultyOs::Write(platform::Handle handle, const void* buffer, std::size_t count) {
+int FaultyOs::Write(platform::FileHandle handle, const void* buffer, std::size_t count) {
   if (!Hit(Call::Write)) return Host().Write(handle, buffer, count);
   if (!fault->shortTransfer) return fault->code;
   // The disk filled up: half of the bytes are stored.
@@ -65,7 +65,7 @@ int FaultyOs::Write(platform::Handle handle, const void* buffer, std::size_t cou
   return platform::DosDiskFull;
 }
 
-int FaultyOs::Close(platform::Handle handle) {
+int FaultyOs::Close(platform::FileHandle handle) {
   if (!Hit(Call::Close)) return Host().Close(handle);
   Host().Close(handle);
   return fault->code;

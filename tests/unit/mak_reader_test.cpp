@@ -9,6 +9,7 @@
 #include "engine/conversion.h"
 #include "engine/mak_text.h"
 #include "engine/methods.h"
+#include "driver/driver.h"
 #include "program.h"
 #include "support/temp_dir.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/names.h"
 #include "program.h"
 #include "support/temp_dir.h"
 

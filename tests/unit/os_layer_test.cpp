@@ -21,7 +21,7 @@ class OsLayer : public ::testing::Test {
 
   // The whole file through the layer's own calls.
   std::string ReadAll(const std::string& name) {
-    platform::Handle handle = -1;
+    platform::FileHandle handle = -1;
     EXPECT_EQ(Os().OpenRead(name, handle), platform::DosOk);
     std::string bytes;
     char chunk[7];
@@ -33,7 +33,7 @@ class OsLayer : public ::testing::Test {
     return bytes;
   }
 
-  void Write(platform::Handle handle, const std::string& bytes) {
+  void Write(platform::FileHandle handle, const std::string& bytes) {
     EXPECT_EQ(Os().Write(handle, bytes.data(), bytes.size()), platform::DosOk);
     EXPECT_EQ(Os().Close(handle), platform::DosOk);
   }
@@ -85,7 +85,7 @@ TEST_F(OsLayer, RefusalsGiveTheirDosCodes) {
   fs::create_directory(dir_ / "SUB");
   WriteBytes(dir_ / "A.EXE", "a");
   WriteBytes(dir_ / "B.EXE", "b");
-  platform::Handle handle = -1;
+  platform::FileHandle handle = -1;
   const CodeCase cases[] = {
       {"open a missing file", [&] { return Os().OpenRead(Name("NONE.EXE"), handle); }, platform::DosFileNotFound},
       {"open in a missing directory", [&] { return Os().OpenRead(Name("NONE/A.EXE"), handle); },
@@ -124,7 +124,7 @@ TEST_F(OsLayer, RefusalsGiveTheirDosCodes) {
 // code 30 (the file shrank), and reading what is there ends with 0 bytes.
 TEST_F(OsLayer, ReadsMoveExactlyWhatIsAsked) {
   WriteBytes(dir_ / "A.EXE", "0123456789");
-  platform::Handle handle = -1;
+  platform::FileHandle handle = -1;
   ASSERT_EQ(Os().OpenRead(Name("A.EXE"), handle), platform::DosOk);
   char buffer[16] = {};
   EXPECT_EQ(Os().Read(handle, buffer, 4), platform::DosOk);
@@ -145,7 +145,7 @@ TEST_F(OsLayer, CreateAndCreateNew) {
   WriteBytes(dir_ / "OUT.EXE", "old contents");
   WriteBytes(dir_ / "relso!.tmp", "old temporary");
   ASSERT_EQ(Os().SetAttributes(Name("relso!.tmp"), platform::AttrReadOnly), platform::DosOk);
-  platform::Handle handle = -1;
+  platform::FileHandle handle = -1;
   ASSERT_EQ(Os().Create(Name("OUT.EXE"), handle), platform::DosOk);
   Write(handle, "new");
   ASSERT_EQ(Os().CreateNew(Name("relso!.tmp"), handle), platform::DosOk);

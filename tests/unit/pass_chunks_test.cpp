@@ -6,6 +6,7 @@
 #include "engine/conversion.h"
 #include "engine/methods.h"
 #include "fileio/fileio.h"
+#include "driver/driver.h"
 #include "program.h"
 #include "support/temp_dir.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/methods.h"
 #include "engine/scan.h"
+#include "driver/driver.h"
 #include "program.h"
 
 namespace {
