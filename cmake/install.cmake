@@ -21,6 +21,9 @@ else()
   install(FILES ${RELSO_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
+# The manual as a DOS text file, for users who read it on DOS or in an emulator.
+install(FILES ${PROJECT_SOURCE_DIR}/doc/KALDERIN.DOC DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_PACKAGE_NAME relso)
 set(CPACK_PACKAGE_VENDOR "relso developers")
 set(CPACK_PACKAGE_CONTACT "relso developers <maintainers@relso.invalid>")

@@ -56,6 +56,7 @@ packaged="$work/root/usr/bin/relso"
 [ -x "$packaged" ] || fail "usr/bin/relso missing from the package"
 [ -f "$work/root/usr/share/man/man1/relso.1.gz" ] || fail "usr/share/man/man1/relso.1.gz missing from the package"
 renders "$work/root/usr/share/man/man1/relso.1.gz" || fail "the packaged page does not render"
+cmp -s "$work/root/usr/share/doc/relso/KALDERIN.DOC" doc/KALDERIN.DOC || fail "usr/share/doc/relso/KALDERIN.DOC missing from the package"
 
 echo "-- the packaged relso on the sample"
 mkdir "$work/scratch"
