@@ -1,4 +1,4 @@
-# Install rules (the program and its manual page) and the CPack settings of the packages.
+# Install rules (the program, its manual page, the Covox driver) and the CPack settings of the packages.
 include(GNUInstallDirs)
 
 install(TARGETS relso RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -21,6 +21,10 @@ else()
   install(FILES ${RELSO_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
+# The DOS driver goes with the documentation: it is copied to the DOS machine
+# or emulator, not run here.
+install(FILES ${PROJECT_SOURCE_DIR}/dos/VUNTA.COM DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_PACKAGE_NAME relso)
 set(CPACK_PACKAGE_VENDOR "relso developers")
 set(CPACK_PACKAGE_CONTACT "relso developers <maintainers@relso.invalid>")
@@ -33,7 +37,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "and INT 62h, which a resident Covox driver answers, so the file keeps its"
   "size. It keeps a backup of the original and can put it back, can simulate"
   "a run, and lets a small MAK file choose which occurrences are converted."
-  "Converted programs run in a DOS emulator with the Covox driver loaded.")
+  "Converted programs run in a DOS emulator with the Covox driver loaded;"
+  "the package brings that driver, VUNTA.COM, in /usr/share/doc/relso.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
