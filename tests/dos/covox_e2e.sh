@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Runs VUNTA.COM, the Covox driver, in DOSBox.
-# Usage: covox_e2e.sh sound|switches RELSO SOURCE_ROOT WORK_PARENT
+# Usage: covox_e2e.sh sound|driver RELSO SOURCE_ROOT WORK_PARENT
 #   sound:    captures the sample tune as the original plays it on the PC
 #             speaker and as the converted copy plays it through the driver on
 #             a Covox (DOSBox's disney=true at 378h), and checks that the notes
 #             match (tests/dos/sound.py); then a converted program that flips
 #             the speaker bit itself at known rates, heard at those rates, with
 #             the BIOS clock ticking at 18.2 Hz.
-#   switches: loading twice, /P, /U, /?, bad switches, and an unload refused
+#   driver:   what a converted program gets back from the driver's interrupts
+#             (registers, flags, the speaker bits) and what reaches the ports;
+#             loading twice, /P, /U, /?, bad switches, and an unload refused
 #             while another driver holds one of its vectors; every message and
 #             exit code.
 # Both use the committed dos/VUNTA.COM, the file users get.
@@ -44,7 +46,7 @@ finish() {
 }
 
 cp "$root/dos/VUNTA.COM" "$dos/"
-for src in "$here/mark.asm" "$here/toggle.asm" "$root/tools/dos/spklog.asm" "$root/samples/tune.asm"; do
+for src in "$here/mark.asm" "$here/toggle.asm" "$here/calls.asm" "$root/tools/dos/spklog.asm" "$root/samples/tune.asm"; do
   name=$(basename "$src" .asm | tr a-z A-Z).COM
   nasm -f bin -i "$root/tools/dos/" -o "$dos/$name" "$src" || { fail "nasm $src"; finish; }
 done
@@ -132,7 +134,9 @@ EOF
   "$python" "$here/sound.py" toggle "$work/capture/mark_002.wav" 18 1024 \
     || fail "the flipped speaker bit is not heard at its rate"
   ;;
-switches)
+driver)
+  mv "$dos/CALLS.COM" "$dos/PLAIN.COM"
+  convert PLAIN.COM CALLS.COM
   # ERRORLEVEL n holds for exit codes n and above: 1 marks a failure here.
   # The shell opens the redirection's file whether the condition holds or
   # not, so a failure is a file that has the 1 in it.
@@ -153,6 +157,7 @@ VUNTA.COM /u > U278.TXT
 IF ERRORLEVEL 1 ECHO 1 > U278.ERR
 VUNTA.COM > LOAD.TXT
 IF ERRORLEVEL 1 ECHO 1 > LOAD.ERR
+CALLS.COM > CALLS.TXT
 SPKLOG.COM > SPKLOG.TXT
 VUNTA.COM /U > TAKEN.TXT
 IF ERRORLEVEL 1 ECHO 1 > TAKEN.ERR
@@ -166,6 +171,7 @@ EOF
   expect_file TWICE.TXT 'VUNTA is already loaded.\r\n'
   expect_file U278.TXT 'VUNTA unloaded.\r\n'
   expect_file LOAD.TXT "$loaded"
+  expect_file CALLS.TXT 'OUT 42h,AL: registers and flags kept.\r\nTimer 2 counts down from the divisor written.\r\nBits 1-0 written 3, IN AL,61h reads 3, port 61h holds 1.\r\nBits 1-0 written 2, IN AL,61h reads 2, port 61h holds 0.\r\nBits 1-0 written 1, IN AL,61h reads 1, port 61h holds 1.\r\nBits 1-0 written 0, IN AL,61h reads 0, port 61h holds 0.\r\n'
   expect_file TAKEN.TXT 'VUNTA cannot be unloaded: INT 60h no longer points to it.\r\nUnload the program loaded after it first.\r\n'
   for name in ABSENT BAD BADPORT TWICE TAKEN; do
     [ -s "$dos/$name.ERR" ] || fail "$name: exit code 0, expected 1"
@@ -175,6 +181,6 @@ EOF
   done
   ;;
 *)
-  echo "usage: covox_e2e.sh sound|switches RELSO SOURCE_ROOT WORK_PARENT"; exit 2 ;;
+  echo "usage: covox_e2e.sh sound|driver RELSO SOURCE_ROOT WORK_PARENT"; exit 2 ;;
 esac
 finish
