@@ -55,7 +55,8 @@ convert() {  # source destination
 }
 
 # Runs the autoexec lines given on standard input in DOSBox; the LD_PRELOAD
-# library turns each run of MARK.COM into a press of the capture key.
+# library turns each MARK.COM REC.MRK into a press of the capture key, and
+# MARK.COM FAST.MRK into fast forward.
 dosbox_run() {
   cat >"$work/dosbox.conf" <<EOF
 [sdl]
@@ -78,7 +79,7 @@ exit
 EOF
   # A converted program that finds no driver can hang the emulator: hence the timeout.
   (cd "$work" && env HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    RELSO_REC_MARK=$dos/REC.MRK RELSO_REC_FAST=1 ${preload:+LD_PRELOAD=$preload} \
+    RELSO_REC_MARK=$dos/REC.MRK RELSO_FAST_MARK=$dos/FAST.MRK ${preload:+LD_PRELOAD=$preload} \
     timeout 120 dosbox -conf "$work/dosbox.conf" >"$work/dosbox.out" 2>&1)
   local rc=$?
   [ $rc -eq 0 ] || { fail "dosbox ended with $rc (124: timed out)"; tail -20 "$work/dosbox.out"; }
@@ -101,22 +102,23 @@ sound)
   convert TUNE.COM CONV.COM
   mv "$dos/TOGGLE.COM" "$dos/PLAIN.COM"
   convert PLAIN.COM TOGGLE.COM
-  # Each MARK.COM starts or stops a capture (mark_000.wav, _001, _002) and
-  # waits for a clock tick, so every program starts on the same beat. DOSBox
-  # starts the first sound of its speaker late (its first note sounded 25 ms
-  # short), so the original plays once before it is captured.
+  # Each MARK.COM REC.MRK starts or stops a capture (mark_000.wav, _001,
+  # _002) and waits for a clock tick, so every program starts on the same beat.
+  # DOSBox starts the first sound of its speaker late (its first note sounded
+  # 25 ms short), so the original plays once before it is captured.
   dosbox_run <<EOF
+MARK.COM FAST.MRK
 ORIG.COM > WARM.TXT
-MARK.COM
+MARK.COM REC.MRK
 ORIG.COM > ORIG.TXT
-MARK.COM
+MARK.COM REC.MRK
 VUNTA.COM > LOAD.TXT
-MARK.COM
+MARK.COM REC.MRK
 CONV.COM > CONV.TXT
-MARK.COM
-MARK.COM
+MARK.COM REC.MRK
+MARK.COM REC.MRK
 TOGGLE.COM > TOGGLE.TXT
-MARK.COM
+MARK.COM REC.MRK
 VUNTA.COM /U > UNLOAD.TXT
 EOF
   expect_file ORIG.TXT 'Playing C E G C...\r\nDone.\r\n'

@@ -4,9 +4,10 @@
  * (Ctrl+F6). This library wraps SDL_PollEvent: each time the file named by
  * RELSO_REC_MARK appears (a DOS program in the emulator creates it), it deletes
  * the file and hands DOSBox a Ctrl+F6 press, which starts or stops the
- * capture. The file is made from inside the emulation, so the keys arrive only
- * once the emulation loop polls. With RELSO_REC_FAST set, the first mark also
- * holds Alt+F12 down (fast forward), which changes the wall time only.
+ * capture. When the file named by RELSO_FAST_MARK appears, it deletes it and
+ * holds Alt+F12 down for the rest of the run: fast forward, which changes the
+ * wall time only. The files are made from inside the emulation, so the keys
+ * arrive only once the emulation loop polls.
  * Build: gcc -shared -fPIC -o recwave.so recwave.c -ldl
  */
 #define _GNU_SOURCE
@@ -17,7 +18,6 @@
 
 static SDL_Event queue[8];
 static int queued, next;
-static int fast_held;
 
 static void push_key(Uint8 type, SDLKey sym, SDLMod mod) {
   SDL_Event *e = &queue[queued++];
@@ -30,20 +30,26 @@ static void push_key(Uint8 type, SDLKey sym, SDLMod mod) {
   e->key.keysym.unicode = 0;
 }
 
-static void check_mark(void) {
-  const char *mark = getenv("RELSO_REC_MARK");
-  if (mark == NULL || access(mark, F_OK) != 0) return;
+/* True once when the file named by the variable has appeared: it is deleted. */
+static int taken(const char *variable) {
+  const char *mark = getenv(variable);
+  if (mark == NULL || access(mark, F_OK) != 0) return 0;
   unlink(mark);
+  return 1;
+}
+
+static void check_marks(void) {
   queued = next = 0;
-  push_key(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL);
-  push_key(SDL_KEYDOWN, SDLK_F6, KMOD_LCTRL);
-  push_key(SDL_KEYUP, SDLK_F6, KMOD_LCTRL);
-  push_key(SDL_KEYUP, SDLK_LCTRL, KMOD_NONE);
-  if (getenv("RELSO_REC_FAST") != NULL && !fast_held) {
-    /* Held for the rest of the run: fast forward lasts while the keys are down. */
+  if (taken("RELSO_REC_MARK")) {
+    push_key(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL);
+    push_key(SDL_KEYDOWN, SDLK_F6, KMOD_LCTRL);
+    push_key(SDL_KEYUP, SDLK_F6, KMOD_LCTRL);
+    push_key(SDL_KEYUP, SDLK_LCTRL, KMOD_NONE);
+  }
+  if (taken("RELSO_FAST_MARK")) {
+    /* Never released: fast forward lasts while the keys are down. */
     push_key(SDL_KEYDOWN, SDLK_LALT, KMOD_LALT);
     push_key(SDL_KEYDOWN, SDLK_F12, KMOD_LALT);
-    fast_held = 1;
   }
 }
 
@@ -52,7 +58,7 @@ int SDL_PollEvent(SDL_Event *event) {
   if (real == NULL) real = (int (*)(SDL_Event *))dlsym(RTLD_NEXT, "SDL_PollEvent");
   int got = real(event);
   if (got) return got;
-  if (next == queued) check_mark();
+  if (next == queued) check_marks();
   if (next == queued) return 0;
   if (event != NULL) *event = queue[next];
   next++;
