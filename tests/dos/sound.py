@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 """sound.py: measures DOSBox wave captures of square-wave sound and checks them.
 
   sound.py tune ORIGINAL.wav CONVERTED.wav DIVISOR...
