@@ -22,10 +22,11 @@ here=$root/tests/dos
 python=/usr/bin/python3   # Debian's, which python3-numpy serves
 
 missing=""
-for tool in nasm dosbox timeout gcc; do
+for tool in nasm dosbox timeout; do
   command -v "$tool" >/dev/null || missing+=" $tool"
 done
 if [ "$case_name" = sound ]; then
+  command -v gcc >/dev/null || missing+=" gcc"
   [ -f /usr/include/SDL/SDL.h ] || missing+=" libsdl1.2-dev"
   "$python" -c 'import numpy' 2>/dev/null || missing+=" python3-numpy"
 fi
