@@ -35,6 +35,7 @@
 RATE_DIV        equ     60              ; timer counts per sample: 19886 Hz
 HIGH_WAIT       equ     40              ; samples a low byte waits for its high byte
 LOCK_SAMPLES    equ     40              ; samples held back while DOSBox locks on
+; Not 0: DOSBox drops a last sample of 0 when its Covox buffer runs short.
 LOW             equ     20h             ; DAC level of a speaker input at 0
 HIGH            equ     0E0h            ; and at 1
 MIDDLE          equ     80h             ; a tone above half the sample rate
