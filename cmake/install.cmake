@@ -2,6 +2,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS relso RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The DOS driver goes with the documentation: it is copied to the DOS machine
+# or emulator, not run here.
+install(FILES ${PROJECT_SOURCE_DIR}/dos/VUNTA.COM DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Manual pages are installed compressed, as man(1) expects them on Debian;
 # where gzip is missing the plain page serves just as well.
@@ -20,10 +23,6 @@ if(RELSO_GZIP)
 else()
   install(FILES ${RELSO_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
-
-# The DOS driver goes with the documentation: it is copied to the DOS machine
-# or emulator, not run here.
-install(FILES ${PROJECT_SOURCE_DIR}/dos/VUNTA.COM DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME relso)
 set(CPACK_PACKAGE_VENDOR "relso developers")

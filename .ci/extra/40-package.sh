@@ -55,9 +55,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 dpkg-deb -x "$deb" "$work/root"
 packaged="$work/root/usr/bin/relso"
 [ -x "$packaged" ] || fail "usr/bin/relso missing from the package"
+cmp -s "$work/root/usr/share/doc/relso/VUNTA.COM" dos/VUNTA.COM || fail "usr/share/doc/relso/VUNTA.COM missing from the package or not dos/VUNTA.COM"
 [ -f "$work/root/usr/share/man/man1/relso.1.gz" ] || fail "usr/share/man/man1/relso.1.gz missing from the package"
 renders "$work/root/usr/share/man/man1/relso.1.gz" || fail "the packaged page does not render"
-cmp -s "$work/root/usr/share/doc/relso/VUNTA.COM" dos/VUNTA.COM || fail "usr/share/doc/relso/VUNTA.COM missing from the package or not dos/VUNTA.COM"
 
 echo "-- the packaged relso on the sample"
 mkdir "$work/scratch"
