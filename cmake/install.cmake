@@ -1,7 +1,10 @@
-# Install rules (the program and its manual page) and the CPack settings of the packages.
+# Install rules (the program, its manual page, the Covox driver) and the CPack settings of the packages.
 include(GNUInstallDirs)
 
 install(TARGETS relso RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The DOS driver goes with the documentation: it is copied to the DOS machine
+# or emulator, not run here.
+install(FILES ${PROJECT_SOURCE_DIR}/dos/VUNTA.COM DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Manual pages are installed compressed, as man(1) expects them on Debian;
 # where gzip is missing the plain page serves just as well.
@@ -36,7 +39,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "and INT 62h, which a resident Covox driver answers, so the file keeps its"
   "size. It keeps a backup of the original and can put it back, can simulate"
   "a run, and lets a small MAK file choose which occurrences are converted."
-  "Converted programs run in a DOS emulator with the Covox driver loaded.")
+  "Converted programs run in a DOS emulator with the Covox driver loaded;"
+  "the package brings that driver, VUNTA.COM, in /usr/share/doc/relso.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# CI: install to a prefix, check the manual page, build the Debian package,
-# unpack it into a temporary root and convert a scratch copy of the sample with
-# the packaged relso.
+# CI: install to a prefix, check the manual page and the Covox driver, build the
+# Debian package, unpack it into a temporary root and convert a scratch copy of
+# the sample with the packaged relso.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -33,6 +33,7 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 [ -x "$work/prefix/bin/relso" ] || fail "bin/relso not installed"
 [ -f "$work/prefix/share/man/man1/relso.1.gz" ] || fail "share/man/man1/relso.1.gz not installed"
 renders "$work/prefix/share/man/man1/relso.1.gz" || fail "the installed page does not render"
+cmp -s "$work/prefix/share/doc/relso/VUNTA.COM" dos/VUNTA.COM || fail "share/doc/relso/VUNTA.COM not installed as dos/VUNTA.COM"
 
 echo "-- cpack -G DEB"
 rm -f "$build"/relso_*.deb
@@ -54,6 +55,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 dpkg-deb -x "$deb" "$work/root"
 packaged="$work/root/usr/bin/relso"
 [ -x "$packaged" ] || fail "usr/bin/relso missing from the package"
+cmp -s "$work/root/usr/share/doc/relso/VUNTA.COM" dos/VUNTA.COM || fail "usr/share/doc/relso/VUNTA.COM missing from the package or not dos/VUNTA.COM"
 [ -f "$work/root/usr/share/man/man1/relso.1.gz" ] || fail "usr/share/man/man1/relso.1.gz missing from the package"
 renders "$work/root/usr/share/man/man1/relso.1.gz" || fail "the packaged page does not render"
 cmp -s "$work/root/usr/share/doc/relso/KALDERIN.DOC" doc/KALDERIN.DOC || fail "usr/share/doc/relso/KALDERIN.DOC missing from the package"
