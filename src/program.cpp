@@ -8,14 +8,40 @@
 
 ProgramState Program;
 
-void EndProgram(int code) { std::exit(code); }
+namespace {
+
+// Deletes the temporary file the run holds, if its name still leads to it.
+void DropHeldTemp() {
+  if (Program.HeldTemp < 0) return;
+  const int handle = Program.HeldTemp;
+  Program.HeldTemp = -1;
+  platform::Services& os = platform::Os();
+  const std::string temp(TempName);
+  if (os.IsOpenFile(temp, handle)) os.Delete(temp);
+  os.Close(handle);
+}
+
+}  // namespace
+
+void EndProgram(int code) {
+  DropHeldTemp();
+  std::exit(code);
+}
 
 void EndWithLine(std::string_view line, int code) {
   PrintLine(line);
   EndProgram(code);
 }
 
-void NotEnoughMemory() { EndWithLine("Not enough memory.", ExitNoMemory); }
+void NotEnoughMemory() {
+  // Said once, even if the clean-up on the way out runs short as well.
+  static bool said = false;
+  if (!said) {
+    said = true;
+    Print("Not enough memory.\r\n");
+  }
+  EndProgram(ExitNoMemory);
+}
 
 void Print(std::string_view text) { platform::Os().WriteConsole(text); }
 

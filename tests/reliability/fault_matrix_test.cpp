@@ -46,11 +46,6 @@ void ExpectOutcome(const Fault& fault, const Outcome& baseline, const Outcome& g
   ASSERT_NE(got.run.exitCode, -1) << "the run crashed";
   const bool sameAsBaseline = got.run.exitCode == baseline.run.exitCode && got.run.output == baseline.run.output;
   switch (fault.call) {
-    case Call::SetAttributes:
-      // The outcome of the attribute reset before a delete is not looked at: the delete tells.
-      EXPECT_TRUE(sameAsBaseline) << got.run.output;
-      EXPECT_EQ(got.after, baseline.after);
-      return;
     case Call::FindFirst:
       // A failed search only means "not found"; the invariant judges the rest.
       EXPECT_TRUE(got.run.exitCode == 0 || got.run.exitCode == 1) << got.run.exitCode;
