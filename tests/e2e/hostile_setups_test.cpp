@@ -93,13 +93,12 @@ void RunSetup(const Setup& setup) {
   }
 }
 
+#ifndef _WIN32
 // 200,000 bytes (four chunks) holding the sample's four occurrences and one more at the end.
-std::string Large() {
-  std::string bytes = Sample + std::string(200'000 - Sample.size() - 2, 'A') + "\xE6\x42";
-  return bytes;
-}
+std::string Large() { return Sample + std::string(200'000 - Sample.size() - 2, 'A') + "\xE6\x42"; }
 
 std::string LargeConverted() { return SampleConverted + std::string(200'000 - Sample.size() - 2, 'A') + "\xCD\x60"; }
+#endif
 
 }  // namespace
 
