@@ -2,31 +2,10 @@
 #include "program.h"
 
 #include <charconv>
-#include <cstdlib>
 
 #include "platform/platform.h"
 
 ProgramState Program;
-
-namespace {
-
-// Deletes the temporary file the run holds, if its name still leads to it.
-void DropHeldTemp() {
-  if (Program.HeldTemp < 0) return;
-  const int handle = Program.HeldTemp;
-  Program.HeldTemp = -1;
-  platform::Services& os = platform::Os();
-  const std::string temp(TempName);
-  if (os.IsOpenFile(temp, handle)) os.Delete(temp);
-  os.Close(handle);
-}
-
-}  // namespace
-
-void EndProgram(int code) {
-  DropHeldTemp();
-  std::exit(code);
-}
 
 void EndWithLine(std::string_view line, int code) {
   PrintLine(line);

@@ -18,14 +18,16 @@ bool Continues(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; 
 
 }  // namespace
 
-// Names are UTF-8 inside the program, so a character is a byte with the
+// Names are UTF-8 inside the program, so a character is a byte with up to three
 // continuation bytes after it: the extension never ends inside a character.
 std::string ExtensionOf(std::string_view name) {
   const std::size_t dot = ExtensionDot(name);
   if (dot == std::string_view::npos) return {};
   std::size_t end = dot + 1;
-  for (int characters = 0; characters < 3 && end < name.size(); ++characters)
-    for (++end; end < name.size() && Continues(name[end]);) ++end;
+  for (int characters = 0; characters < 3 && end < name.size(); ++characters) {
+    const std::size_t start = end++;
+    while (end < name.size() && end - start < 4 && Continues(name[end])) ++end;
+  }
   std::string extension(name.substr(dot, end - dot));
   for (char& c : extension)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
