@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -37,24 +38,26 @@ void RemoveScratch() {
 // The names hold what the program derived from them; it never writes here.
 void CheckNames(const std::vector<std::string>& words) {
   const std::string temp(TempName);
-  FUZZ_CHECK(!Program.SourceName.empty() && Program.SourceName.size() <= NameMax);
+  // Names are kept whole: the source is one of the words as typed.
+  FUZZ_CHECK(std::find(words.begin(), words.end(), Program.SourceName) != words.end());
   std::int64_t size = 0;
   FUZZ_CHECK(platform::NativeOs().FindFirst(Program.SourceName, size) == platform::DosOk);
   FUZZ_CHECK(Program.SourceName != temp && !platform::NativeOs().SameFile(Program.SourceName, temp));
   FUZZ_CHECK(Program.DefaultExt == ExtensionOf(Program.SourceName));
-  FUZZ_CHECK(Program.BackupName == Cut(BaseNameOf(Program.SourceName) + ".BAK", BackupNameMax));
+  FUZZ_CHECK(Program.BackupName == BaseNameOf(Program.SourceName) + ".BAK");
   if (Program.InPlace) {
     FUZZ_CHECK(Program.DestName == temp);
   } else {
     // A destination that is the source under another name would empty it while it is read.
-    FUZZ_CHECK(!Program.DestName.empty() && Program.DestName.size() <= NameMax);
+    FUZZ_CHECK(!Program.DestName.empty());
     FUZZ_CHECK(Program.DestName != Program.SourceName);
     FUZZ_CHECK(!platform::NativeOs().SameFile(Program.DestName, Program.SourceName));
   }
   FUZZ_CHECK(!Program.MakGiven || ExtensionOf(Program.MakName) == ".MAK");
   for (const std::string& word : words) {
     const std::string ext = ExtensionOf(word), base = BaseNameOf(word);
-    FUZZ_CHECK(ext.size() <= ExtMax && (ext.empty() || ext[0] == '.'));
+    // The dot and at most three characters of up to four bytes each.
+    FUZZ_CHECK(ext.size() <= 13 && (ext.empty() || ext[0] == '.'));
     FUZZ_CHECK(word.compare(0, base.size(), base) == 0);
   }
 }

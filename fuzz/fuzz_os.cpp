@@ -36,8 +36,12 @@ int FuzzOs::FindFirst(const std::string& name, std::int64_t& size) { return Host
 
 // Nothing is opened, created, renamed or deleted on the host.
 int FuzzOs::OpenRead(const std::string&, platform::FileHandle&) { return platform::DosAccessDenied; }
-int FuzzOs::Create(const std::string&, platform::FileHandle&) { return platform::DosAccessDenied; }
-int FuzzOs::CreateNew(const std::string&, platform::FileHandle&) { return platform::DosAccessDenied; }
+int FuzzOs::Create(const std::string&, platform::FileHandle, platform::FileHandle&) { return platform::DosAccessDenied; }
+int FuzzOs::CreateNew(const std::string&, platform::FileHandle, platform::FileHandle&) {
+  return platform::DosAccessDenied;
+}
+int FuzzOs::Lock(platform::FileHandle) { return platform::DosOk; }
+bool FuzzOs::IsOpenFile(const std::string&, platform::FileHandle) { return false; }
 
 int FuzzOs::Read(platform::FileHandle handle, void* buffer, std::size_t count) {
   if (handle != SourceHandle) return platform::DosGeneralFailure;
@@ -58,10 +62,10 @@ int FuzzOs::Write(platform::FileHandle handle, const void* buffer, std::size_t c
   return platform::DosOk;
 }
 
+int FuzzOs::Commit(platform::FileHandle) { return platform::DosOk; }
 int FuzzOs::Close(platform::FileHandle) { return platform::DosOk; }
 int FuzzOs::Rename(const std::string&, const std::string&) { return platform::DosAccessDenied; }
-int FuzzOs::GetAttributes(const std::string&, unsigned&) { return platform::DosAccessDenied; }
-int FuzzOs::SetAttributes(const std::string&, unsigned) { return platform::DosAccessDenied; }
+int FuzzOs::FlushDirectory(const std::string&) { return platform::DosOk; }
 int FuzzOs::Delete(const std::string&) { return platform::DosAccessDenied; }
 std::int64_t FuzzOs::FreeSpace() { return -1; }
 

@@ -2,20 +2,25 @@
 #include "program.h"
 
 #include <charconv>
-#include <cstdlib>
 
 #include "platform/platform.h"
 
 ProgramState Program;
-
-void EndProgram(int code) { std::exit(code); }
 
 void EndWithLine(std::string_view line, int code) {
   PrintLine(line);
   EndProgram(code);
 }
 
-void NotEnoughMemory() { EndWithLine("Not enough memory.", ExitNoMemory); }
+void NotEnoughMemory() {
+  // Said once, even if the clean-up on the way out runs short as well.
+  static bool said = false;
+  if (!said) {
+    said = true;
+    Print("Not enough memory.\r\n");
+  }
+  EndProgram(ExitNoMemory);
+}
 
 void Print(std::string_view text) { platform::Os().WriteConsole(text); }
 

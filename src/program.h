@@ -9,10 +9,7 @@ inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitFailure = 1;
 inline constexpr int ExitNoMemory = 203;
 
-// Maximum lengths of the program's strings; a longer value keeps its first characters.
-inline constexpr std::size_t NameMax = 79;
-inline constexpr std::size_t BackupNameMax = 255;
-inline constexpr std::size_t ExtMax = 4;
+// Names are kept whole; only a message line is cut, and only where it is shown.
 inline constexpr std::size_t MessageMax = 255;
 
 inline constexpr std::string_view TempName = "relso!.tmp";
@@ -36,6 +33,10 @@ struct ProgramState {
 
   std::int64_t LastFoundSize = 0;
 
+  // The open, locked relso!.tmp of an in-place run, from its creation until it
+  // is put in place or deleted; -1 when there is none.
+  int HeldTemp = -1;
+
   // Owned by the engine, which frees it; the core only keeps it with the rest.
   Method* MethodList = nullptr;
   bool SelectSense = false;
@@ -44,11 +45,13 @@ struct ProgramState {
 
 extern ProgramState Program;
 
-// Ends the program with the exit code; never returns.
+// Ends the program with the exit code; never returns. A temporary file the run
+// still holds is deleted first: a failed run leaves no partial one behind.
 [[noreturn]] void EndProgram(int code);
 // Prints the line, then ends the program with the exit code.
 [[noreturn]] void EndWithLine(std::string_view line, int code);
-// "Not enough memory." and exit code 203: the heap could not give what the run needs.
+// "Not enough memory." and exit code 203: the heap could not give what the run
+// needs. Asks the heap for nothing, so it also serves as the new-handler.
 [[noreturn]] void NotEnoughMemory();
 
 // Console output, unbuffered. Lines end in CR LF.

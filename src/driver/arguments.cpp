@@ -5,6 +5,7 @@
 #include "driver/fatal.h"
 #include "driver/names.h"
 #include "fileio/fileio.h"
+#include "platform/platform.h"
 #include "program.h"
 
 namespace {
@@ -16,7 +17,9 @@ struct ArgumentSlot {
   bool consumed = false;
 };
 
-bool IsSwitch(const std::string& argument) { return argument[0] == '-' || argument[0] == '/'; }
+bool IsSwitch(const std::string& argument) {
+  return (argument[0] == '-' || argument[0] == '/') && !platform::IsPathWord(argument);
+}
 
 void TakeMakName(const std::string& slot) {
   if (Program.MakGiven) {
@@ -40,7 +43,7 @@ void TakeFileName(const std::string& slot, bool& sourceGiven, bool& destGiven) {
   } else if (!destGiven) {
     destGiven = true;
     Program.DestName = slot;
-    if (ExtensionOf(slot).empty()) Program.DestName = Cut(slot + Program.DefaultExt, NameMax);
+    if (ExtensionOf(slot).empty()) Program.DestName = slot + Program.DefaultExt;
   } else {
     PrintLine("Duplicate destfile statement:  " + slot + " ,ignore ");
   }
@@ -53,9 +56,9 @@ void ParseArguments(const std::vector<std::string>& words) {
     ShowUsage();
     EndProgram(ExitFailure);
   }
-  // Every argument is cut before anything looks at it; messages show the cut form.
+  // Every argument is kept whole: a name cut short could name another file.
   std::vector<ArgumentSlot> slots;
-  for (std::size_t i = 0; i < words.size() && i < MaxArguments; ++i) slots.push_back({Cut(words[i], NameMax)});
+  for (std::size_t i = 0; i < words.size() && i < MaxArguments; ++i) slots.push_back({words[i]});
 
   for (ArgumentSlot& slot : slots)
     if (IsSwitch(slot.text)) {
@@ -88,7 +91,7 @@ void ParseArguments(const std::vector<std::string>& words) {
   }
   // The temporary file can never be the source: the clean-up would delete it.
   if (SameFile(Program.SourceName, temp)) FatalError(" Can't convert:  " + temp, ExitFailure);
-  Program.BackupName = Cut(BaseNameOf(Program.SourceName) + ".BAK", BackupNameMax);
+  Program.BackupName = BaseNameOf(Program.SourceName) + ".BAK";
 }
 
 void HandleSwitch(const std::string& argument) {

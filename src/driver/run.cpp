@@ -1,4 +1,6 @@
 // The main sequence of a run, and the reset that puts its state back.
+#include <new>
+
 #include "driver/driver.h"
 #include "engine/conversion.h"
 #include "engine/methods.h"
@@ -11,6 +13,8 @@ void ResetProgram() {
 }
 
 int RunProgram(const std::vector<std::string>& words) {
+  // A failed allocation anywhere, in a string too, ends the run with its line and 203.
+  std::set_new_handler(NotEnoughMemory);
   PrintLine("Relso, covoxing utility   ver. 1.0 ");
   PrintLine("Turns PC-speaker sound into Covox sound calls.");
   PrintLine();

@@ -58,11 +58,18 @@ void PassChunks(FileHandle source, FileHandle dest, std::int64_t size, std::int6
 void ConversionPass() {
   const FileHandle source = OpenSource(Program.SourceName);
   FileHandle dest = -1;
-  // The temporary file of an in-place run is always made new, never through an old link.
-  if (!Program.TestOnly) dest = Program.InPlace ? CreateFresh(Program.DestName) : CreateDest(Program.DestName);
+  // The temporary file of an in-place run is always made new, never through an
+  // old link, and stays open and locked until it is put in place.
+  if (!Program.TestOnly)
+    dest = Program.InPlace ? CreateFresh(Program.DestName, source) : CreateDest(Program.DestName, source);
   PassChunks(source, dest, Program.SourceSize, ChunkSize);
+  // A source that grew under the run would be converted cut short.
+  ExpectEndOfFile(source);
   // The pass has counted the whole size down: nothing of the source is left to read.
   Program.SourceSize = 0;
   CloseHandle(source);
-  if (dest >= 0) CloseHandle(dest);
+  if (dest >= 0 && Program.InPlace)
+    CommitFile(dest);
+  else if (dest >= 0)
+    CloseHandle(dest);
 }

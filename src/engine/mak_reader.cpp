@@ -58,13 +58,16 @@ std::uint8_t MakText::NextChar() { return Fill() ? data_[pos_++] : CtrlZ; }
 
 bool MakText::AtEof() { return !Fill() || data_[pos_] == CtrlZ; }
 
-bool MakText::AtEol() { return AtEof() || data_[pos_] == '\r'; }
+// A file saved with LF line ends means what it says: a bare LF ends a line too.
+bool MakText::AtEol() { return AtEof() || data_[pos_] == '\r' || data_[pos_] == '\n'; }
 
 bool MakText::Exhausted() { return !Fill(); }
 
 void MakText::SkipLine() {
   while (!AtEof()) {
-    if (data_[pos_++] == '\r') {
+    const std::uint8_t c = data_[pos_++];
+    if (c == '\n') return;
+    if (c == '\r') {
       if (Fill() && data_[pos_] == '\n') ++pos_;
       return;
     }

@@ -23,11 +23,12 @@ class MakText {
   std::uint8_t NextChar();
   // No byte left, or the next one is 26.
   bool AtEof();
-  // AtEof, or the next byte is CR; an LF alone ends no line.
+  // AtEof, or the next byte is CR or LF.
   bool AtEol();
   // No byte left at all (a 26 still counts as a byte here).
   bool Exhausted();
-  // Past the next CR and one LF right after it; stops before a 26.
+  // Past the next line end: a CR and one LF right after it, or a bare LF;
+  // stops before a 26.
   void SkipLine();
   // Skips control bytes and blanks (not 26), takes a token of bytes above 32
   // (the first 32 kept) and converts it.

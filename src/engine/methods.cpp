@@ -65,6 +65,14 @@ void ApplyLowConversion() {
   PrintLine(" Low Convertion only.");
 }
 
+bool IsBuiltInReplacement(const std::uint8_t* original, const std::uint8_t* converted) {
+  for (const BuiltIn& row : BuiltInMethods)
+    if (original[0] == row.search[0] && original[1] == row.search[1] && converted[0] == row.replace[0] &&
+        converted[1] == row.replace[1])
+      return true;
+  return false;
+}
+
 Method* MethodNumber(int number) {
   Method* method = Program.MethodList;
   for (int i = 1; i < number && method != nullptr; ++i) method = method->Next;

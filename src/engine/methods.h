@@ -31,6 +31,9 @@ void ReverseMethodList();
 void BuildBuiltInMethods();
 // Switches methods 2 and 3 off and says so.
 void ApplyLowConversion();
+// True when the two bytes at `original` are the search bytes of a built-in
+// method and the two at `converted` its replacement.
+bool IsBuiltInReplacement(const std::uint8_t* original, const std::uint8_t* converted);
 // The n-th method of the list, counted from 1; none when the list is shorter.
 Method* MethodNumber(int number);
 void FreeMethodList();

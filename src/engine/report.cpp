@@ -7,14 +7,22 @@
 namespace {
 
 // Source to backup, then the temporary file to the source. When the second
-// rename fails the first is undone, so the source keeps its name and content.
+// rename fails the first is undone, so the source keeps its name and content;
+// the same when the temporary name no longer leads to the file this run wrote
+// (another run must never have its output put in place of this source).
 void PutConvertedInPlace() {
   RenameFile(Program.SourceName, Program.BackupName);
-  if (int code = TryRenameFile(Program.DestName, Program.SourceName)) {
+  const int code = LeadsTo(Program.DestName, Program.HeldTemp) ? TryRenameFile(Program.DestName, Program.SourceName)
+                                                                : platform::DosAccessDenied;
+  if (code != platform::DosOk) {
     TryRenameFile(Program.BackupName, Program.SourceName);
     DosFailure(code);
   }
-  Program.DestName = Cut(Program.SourceName, NameMax);
+  // The new names reach the disk as the converted bytes did.
+  FlushDirectoryOf(Program.SourceName);
+  FlushDirectoryOf(Program.DestName);
+  CloseHeldTemp();
+  Program.DestName = Program.SourceName;
   PrintLine("Renaming sourcefile:  " + Program.SourceName + " to  " + Program.BackupName);
 }
 
@@ -53,6 +61,12 @@ void ReportResults() {
     if (thirdCount == 0) PrintLine("(or file already converted).");
     PrintLine("Try another file.");
   }
+  // This run's own temporary file goes; so does a leftover, unless another run
+  // holds it or the user named it as the destination.
   const std::string temp(TempName);
-  if (FileExists(temp) && !TempIsNamedDestination()) DeleteFile(temp);
+  if (Program.HeldTemp >= 0 && LeadsTo(temp, Program.HeldTemp))
+    DeleteFile(temp);
+  else if (FileExists(temp) && !TempIsNamedDestination() && !HeldByAnotherRun(temp))
+    DeleteFile(temp);
+  if (Program.HeldTemp >= 0) CloseHeldTemp();
 }

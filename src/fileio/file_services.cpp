@@ -27,15 +27,21 @@ FileHandle OpenSource(const std::string& name) {
   return handle;
 }
 
-FileHandle CreateDest(const std::string& name) {
+FileHandle CreateDest(const std::string& name, FileHandle model) {
   FileHandle handle = -1;
-  Check(platform::Os().Create(name, handle));
+  Check(platform::Os().Create(name, model, handle));
   return handle;
 }
 
-FileHandle CreateFresh(const std::string& name) {
+FileHandle CreateFresh(const std::string& name, FileHandle model) {
+  if (FileExists(name) && HeldByAnotherRun(name)) DosFailure(platform::DosAccessDenied);
   FileHandle handle = -1;
-  Check(platform::Os().CreateNew(name, handle));
+  Check(platform::Os().CreateNew(name, model, handle));
+  // From here on a failed run deletes the file again (EndProgram).
+  Program.HeldTemp = handle;
+  Check(platform::Os().Lock(handle));
+  // Another run may have put its own file under the name before the lock.
+  if (!LeadsTo(name, handle)) DosFailure(platform::DosAccessDenied);
   return handle;
 }
 
@@ -49,9 +55,16 @@ std::size_t ReadAvailable(FileHandle handle, std::size_t count, void* buffer) {
   return got;
 }
 
+void ExpectEndOfFile(FileHandle handle) {
+  unsigned char extra = 0;
+  if (ReadAvailable(handle, 1, &extra) != 0) DosFailure(platform::DosReadFault);
+}
+
 void WriteBlock(FileHandle handle, std::size_t count, const void* buffer) {
   Check(platform::Os().Write(handle, buffer, count));
 }
+
+void CommitFile(FileHandle handle) { Check(platform::Os().Commit(handle)); }
 
 void CloseHandle(FileHandle handle) { Check(platform::Os().Close(handle)); }
 
@@ -63,13 +76,29 @@ int TryRenameFile(const std::string& oldName, const std::string& newName) {
   return platform::Os().Rename(oldName, newName);
 }
 
-void DeleteFile(const std::string& name) {
-  unsigned attributes = 0;
-  Check(platform::Os().GetAttributes(name, attributes));
-  // The outcome of the attribute reset is not looked at: the delete tells.
-  if (attributes & platform::AttrReadOnly)
-    platform::Os().SetAttributes(name, attributes & 0x00FEu);
-  Check(platform::Os().Delete(name));
+void FlushDirectoryOf(const std::string& name) { Check(platform::Os().FlushDirectory(name)); }
+
+void DeleteFile(const std::string& name) { Check(platform::Os().Delete(name)); }
+
+bool LeadsTo(const std::string& name, FileHandle handle) { return platform::Os().IsOpenFile(name, handle); }
+
+// The test takes the lock for a moment: only a lock another run holds refuses it.
+bool HeldByAnotherRun(const std::string& name) {
+  FileHandle handle = -1;
+  const int opened = platform::Os().OpenRead(name, handle);
+  if (opened == platform::DosFileNotFound) return false;
+  Check(opened);
+  const int locked = platform::Os().Lock(handle);
+  Check(platform::Os().Close(handle));
+  if (locked == platform::DosAccessDenied) return true;
+  Check(locked);
+  return false;
+}
+
+void CloseHeldTemp() {
+  const FileHandle handle = Program.HeldTemp;
+  Program.HeldTemp = -1;
+  CloseHandle(handle);
 }
 
 std::int64_t CurrentDriveFreeSpace() { return platform::Os().FreeSpace(); }

@@ -10,28 +10,50 @@
 // The one name of an open file, everywhere above the OS layer too.
 using platform::FileHandle;
 
-// True when an ordinary, read-only, hidden or system file matches the name
-// (* and ? allowed in its last part); sets LastFoundSize. False is silent.
+// True when a regular file (a read-only, hidden or system one too) has exactly
+// this name, * and ? being ordinary characters; sets LastFoundSize. False is silent.
 bool FileExists(const std::string& name);
 std::int64_t LastFoundSize();
 
 // Each of these either succeeds or ends the program through DosFailure.
 FileHandle OpenSource(const std::string& name);
-FileHandle CreateDest(const std::string& name);
-// Creates the file as a new one, first removing any entry of that name that
-// is not a directory, so an old link can never lead the output elsewhere.
-FileHandle CreateFresh(const std::string& name);
+// Creates the destination with the permission bits of `model` (the open
+// source), the umask applying, or empties an existing regular file; anything
+// else of that name is refused.
+FileHandle CreateDest(const std::string& name, FileHandle model);
+// The temporary file of an in-place run. When another run holds a file of that
+// name, the run is refused ("Access denied.") and that file left alone.
+// Otherwise any entry of the name that is not a directory goes (a link itself,
+// never what it leads to), and the file is created new, with the permissions
+// and, where allowed, the owner of `model`, and locked. It stays open and
+// locked as Program.HeldTemp until it is put in place or deleted.
+FileHandle CreateFresh(const std::string& name, FileHandle model);
 void ReadBlock(FileHandle handle, std::size_t count, void* buffer);
 // Reads what is there, up to `count` bytes; 0 at the end of the file.
 std::size_t ReadAvailable(FileHandle handle, std::size_t count, void* buffer);
+// The file has no byte left to read: one that grew is treated like one that
+// shrank (code 30).
+void ExpectEndOfFile(FileHandle handle);
 void WriteBlock(FileHandle handle, std::size_t count, const void* buffer);
+// What was written reaches stable storage; the file stays open.
+void CommitFile(FileHandle handle);
 // A written file reaches stable storage before it is closed.
 void CloseHandle(FileHandle handle);
 void RenameFile(const std::string& oldName, const std::string& newName);
 // A rename that hands its DOS error code back instead of ending the program.
 int TryRenameFile(const std::string& oldName, const std::string& newName);
-// Clears a read-only attribute first.
+// The renames in the directory that holds the name survive a power loss.
+void FlushDirectoryOf(const std::string& name);
+// Deletes the entry; a mode or attribute changes only where the OS needs it,
+// only on that very file, and never stays changed when the delete fails.
 void DeleteFile(const std::string& name);
+
+// True when the name itself leads to the open file.
+bool LeadsTo(const std::string& name, FileHandle handle);
+// True when another run holds the lock on the file of that name.
+bool HeldByAnotherRun(const std::string& name);
+// Closes the temporary file this run holds and lets go of it.
+void CloseHeldTemp();
 
 // True when the two names are written alike or lead to one existing file
 // (a link, another spelling of the path, letter case where the OS ignores it).

@@ -24,8 +24,6 @@ inline constexpr int DosReadFault = 30;
 inline constexpr int DosGeneralFailure = 31;
 inline constexpr int DosDiskFull = 39;
 
-inline constexpr unsigned AttrReadOnly = 0x01;
-
 class Services {
  public:
   virtual ~Services() = default;
@@ -33,26 +31,40 @@ class Services {
   // Writes the bytes to standard output at once, nothing held back.
   virtual void WriteConsole(std::string_view text) = 0;
 
-  // Find first with attributes 27h: an ordinary, read-only, hidden or system
-  // file matches, a directory never does; * and ? match in the last component.
+  // Find first with attributes 27h, on the name as it stands: * and ? are
+  // ordinary characters. Only a regular file matches (through a link).
   virtual int FindFirst(const std::string& name, std::int64_t& size) = 0;
+  // Never blocks, whatever the name leads to.
   virtual int OpenRead(const std::string& name, FileHandle& handle) = 0;
-  // Creates the file, or empties an existing one.
-  virtual int Create(const std::string& name, FileHandle& handle) = 0;
+  // Creates the file with the permission bits of the open file `model`, the
+  // umask applying, or empties an existing regular file. Anything else of that
+  // name (a directory, FIFO, device) is refused with code 5, without blocking.
+  virtual int Create(const std::string& name, FileHandle model, FileHandle& handle) = 0;
   // Removes any non-directory entry of that name (a link itself, never its
-  // target), then creates the file as a new one.
-  virtual int CreateNew(const std::string& name, FileHandle& handle) = 0;
+  // target), then creates the file as a new one, with the permission bits and,
+  // where the OS allows, the owner and group of the open file `model`.
+  virtual int CreateNew(const std::string& name, FileHandle model, FileHandle& handle) = 0;
+  // An exclusive lock on the open file, held until the handle is closed; code
+  // 5 at once when another process holds one.
+  virtual int Lock(FileHandle handle) = 0;
+  // True when the name itself (not a link to it) is the open file.
+  virtual bool IsOpenFile(const std::string& name, FileHandle handle) = 0;
   // Moves exactly `count` bytes; moving fewer is a failure.
   virtual int Read(FileHandle handle, void* buffer, std::size_t count) = 0;
   // Moves up to `count` bytes; `got` is 0 only at the end of the file.
   virtual int ReadSome(FileHandle handle, void* buffer, std::size_t count, std::size_t& got) = 0;
   virtual int Write(FileHandle handle, const void* buffer, std::size_t count) = 0;
+  // What was written is on stable storage; the file stays open.
+  virtual int Commit(FileHandle handle) = 0;
   // A file that was written is on stable storage before it is closed.
   virtual int Close(FileHandle handle) = 0;
   // Never replaces an existing `to`.
   virtual int Rename(const std::string& from, const std::string& to) = 0;
-  virtual int GetAttributes(const std::string& name, unsigned& attributes) = 0;
-  virtual int SetAttributes(const std::string& name, unsigned attributes) = 0;
+  // The entries of the directory that holds `name` (its renames) are on stable storage.
+  virtual int FlushDirectory(const std::string& name) = 0;
+  // Removes the entry (a link itself). Where the OS refuses to delete a
+  // read-only file, its read-only bit is cleared on that very file first and
+  // set again when the delete still fails; elsewhere no mode changes.
   virtual int Delete(const std::string& name) = 0;
   // Free bytes of the current drive, -1 when they cannot be had.
   virtual std::int64_t FreeSpace() = 0;
@@ -67,5 +79,18 @@ void UseOs(Services* services);
 
 // The words of the command line: argv after the program name, empty ones skipped.
 std::vector<std::string> Arguments(int argc, char** argv);
+#ifdef _WIN32
+// The same from the UTF-16 words Windows hands over; the words become UTF-8.
+std::vector<std::string> Arguments(int argc, wchar_t** argv);
+#endif
+
+// True when a word that starts like a switch is a file name all the same: on
+// POSIX an absolute path, "/" followed later by another "/".
+bool IsPathWord(std::string_view word);
+
+// Run once at the start: closed standard streams are opened on the null device,
+// so no file the program opens takes their place, and neither a console that
+// went away nor the file-size limit can kill the program.
+void PrepareProcess();
 
 }  // namespace platform

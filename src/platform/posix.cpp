@@ -1,12 +1,11 @@
 // The DOS services on POSIX systems (Linux, the BSDs, macOS).
-#include <dirent.h>
 #include <fcntl.h>
-#include <fnmatch.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <initializer_list>
@@ -69,23 +68,45 @@ bool IsRegularFile(const std::string& name, std::int64_t& size) {
   return true;
 }
 
-// Regular files of the directory whose names match the pattern, in byte order.
-std::vector<std::string> Matches(const std::string& directory, const std::string& pattern, bool prefix) {
-  std::vector<std::string> found;
-  DIR* dir = opendir(directory.c_str());
-  if (dir == nullptr) return found;
-  while (dirent* entry = readdir(dir)) {
-    if (fnmatch(pattern.c_str(), entry->d_name, 0) == 0)
-      found.push_back(prefix ? directory + "/" + entry->d_name : std::string(entry->d_name));
-  }
-  closedir(dir);
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
 bool OpenedForWriting(int fd) {
   int flags = fcntl(fd, F_GETFL);
   return flags != -1 && (flags & O_ACCMODE) != O_RDONLY;
+}
+
+// A flush that the file or directory cannot take (EINVAL: a device, a file
+// system without it) has nothing to keep.
+bool Flushed(int fd) { return fsync(fd) == 0 || errno == EINVAL; }
+
+// Keeps a freshly opened destination only when it is a regular file, and takes
+// back the non-blocking mode it was opened in so that opening never waits.
+int KeepRegular(const std::string& name, int fd) {
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return DosAccessDenied;
+  }
+  int flags = fcntl(fd, F_GETFL);
+  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    int error = errno;
+    close(fd);
+    return DosCode(error, {&name});
+  }
+  return DosOk;
+}
+
+// The owner and group of `model` where this process may give them, then its
+// permission bits; a set-ID bit goes when the owner or group could not follow.
+int CopyOwnership(FileHandle model, FileHandle fd) {
+  struct stat source {}, made {};
+  if (fstat(model, &source) != 0) return errno;
+  if (fchown(fd, source.st_uid, source.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), source.st_gid) != 0) {
+    // Neither could be given: the file stays the caller's.
+  }
+  if (fstat(fd, &made) != 0) return errno;
+  mode_t mode = source.st_mode & 07777;
+  if (made.st_uid != source.st_uid) mode &= ~mode_t{S_ISUID};
+  if (made.st_gid != source.st_gid) mode &= ~mode_t{S_ISGID};
+  return fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
 int RenameNoReplace(const std::string& from, const std::string& to) {
@@ -113,38 +134,60 @@ class PosixServices final : public Services {
     while (!text.empty()) {
       ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
       if (written < 0 && errno == EINTR) continue;
+      // A console that went away (EPIPE) gets nothing more.
       if (written <= 0) return;
       text.remove_prefix(static_cast<std::size_t>(written));
     }
   }
 
   int FindFirst(const std::string& name, std::int64_t& size) override {
-    auto slash = name.rfind('/');
-    std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
-    if (last.find_first_of("*?") == std::string::npos)
-      return IsRegularFile(name, size) ? DosOk : DosFileNotFound;
-    bool inCurrent = slash == std::string::npos;
-    for (const std::string& candidate : Matches(DirectoryOf(name), last, !inCurrent))
-      if (IsRegularFile(candidate, size)) return DosOk;
-    return DosFileNotFound;
+    return IsRegularFile(name, size) ? DosOk : DosFileNotFound;
   }
 
   int OpenRead(const std::string& name, FileHandle& handle) override {
-    handle = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    handle = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     return handle < 0 ? DosCode(errno, {&name}) : DosOk;
   }
 
-  int Create(const std::string& name, FileHandle& handle) override {
-    handle = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return handle < 0 ? DosCode(errno, {&name}) : DosOk;
+  int Create(const std::string& name, FileHandle model, FileHandle& handle) override {
+    struct stat source {};
+    const mode_t mode = fstat(model, &source) == 0 ? (source.st_mode & 0777) : 0666;
+    // Non-blocking, so that a FIFO without a reader is refused (ENXIO) instead of waited for.
+    handle = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (handle < 0) return errno == ENXIO ? DosAccessDenied : DosCode(errno, {&name});
+    return KeepRegular(name, handle);
   }
 
-  int CreateNew(const std::string& name, FileHandle& handle) override {
+  int CreateNew(const std::string& name, FileHandle model, FileHandle& handle) override {
     struct stat info {};
     if (lstat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && unlink(name.c_str()) != 0)
       return DosCode(errno, {&name});
-    handle = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    return handle < 0 ? DosCode(errno, {&name}) : DosOk;
+    handle = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (handle < 0) return DosCode(errno, {&name});
+    if (int error = CopyOwnership(model, handle)) {
+      close(handle);
+      unlink(name.c_str());
+      return DosCode(error, {&name});
+    }
+    return DosOk;
+  }
+
+  int Lock(FileHandle handle) override {
+    while (flock(handle, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno == EWOULDBLOCK) return DosAccessDenied;
+      // A file system that keeps no locks: the check of the name before the
+      // rename still keeps two runs apart.
+      if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) return DosOk;
+      return DosCode(errno, {});
+    }
+    return DosOk;
+  }
+
+  bool IsOpenFile(const std::string& name, FileHandle handle) override {
+    struct stat named {}, held {};
+    return lstat(name.c_str(), &named) == 0 && fstat(handle, &held) == 0 && named.st_dev == held.st_dev &&
+           named.st_ino == held.st_ino;
   }
 
   int Read(FileHandle handle, void* buffer, std::size_t count) override {
@@ -168,6 +211,7 @@ class PosixServices final : public Services {
     return result < 0 ? DosCode(errno, {}) : DosOk;
   }
 
+  // EFBIG, a write past the file-size limit, is a full disk like ENOSPC.
   int Write(FileHandle handle, const void* buffer, std::size_t count) override {
     const auto* bytes = static_cast<const char*>(buffer);
     while (count > 0) {
@@ -181,9 +225,10 @@ class PosixServices final : public Services {
     return DosOk;
   }
 
+  int Commit(FileHandle handle) override { return Flushed(handle) ? DosOk : DosCode(errno, {}); }
+
   int Close(FileHandle handle) override {
-    // A device that cannot be synced (EINVAL) has nothing to keep.
-    if (OpenedForWriting(handle) && fsync(handle) != 0 && errno != EINVAL) {
+    if (OpenedForWriting(handle) && !Flushed(handle)) {
       int error = errno;
       close(handle);
       return DosCode(error, {});
@@ -198,24 +243,16 @@ class PosixServices final : public Services {
     return error == 0 ? DosOk : DosCode(error, {&from, &to});
   }
 
-  int GetAttributes(const std::string& name, unsigned& attributes) override {
-    struct stat info {};
-    if (lstat(name.c_str(), &info) != 0) return DosCode(errno, {&name});
-    attributes = 0;
-    if (S_ISDIR(info.st_mode)) attributes |= 0x10;
-    if (!S_ISLNK(info.st_mode) && (info.st_mode & S_IWUSR) == 0) attributes |= AttrReadOnly;
-    return DosOk;
+  int FlushDirectory(const std::string& name) override {
+    const std::string directory = DirectoryOf(name);
+    int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return DosCode(errno, {&name});
+    const int result = Flushed(fd) ? DosOk : DosCode(errno, {});
+    close(fd);
+    return result;
   }
 
-  int SetAttributes(const std::string& name, unsigned attributes) override {
-    struct stat info {};
-    if (lstat(name.c_str(), &info) != 0) return DosCode(errno, {&name});
-    if (S_ISLNK(info.st_mode)) return DosOk;
-    mode_t mode = info.st_mode & 07777;
-    mode = (attributes & AttrReadOnly) ? (mode & ~mode_t{S_IWUSR | S_IWGRP | S_IWOTH}) : (mode | S_IWUSR);
-    return chmod(name.c_str(), mode) == 0 ? DosOk : DosCode(errno, {&name});
-  }
-
+  // unlink alone: the mode of a file never decides whether its name can go.
   int Delete(const std::string& name) override {
     return unlink(name.c_str()) == 0 ? DosOk : DosCode(errno, {&name});
   }
@@ -238,6 +275,24 @@ class PosixServices final : public Services {
 Services& NativeOs() {
   static PosixServices native;
   return native;
+}
+
+bool IsPathWord(std::string_view word) { return word.size() > 1 && word[0] == '/' && word.find('/', 1) != word.npos; }
+
+void PrepareProcess() {
+  // open takes the lowest free number, so each closed stream gets its own.
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      int null = open("/dev/null", O_RDWR);
+      if (null >= 0 && null != fd) {
+        dup2(null, fd);
+        close(null);
+      }
+    }
+  // A closed pipe on the console makes writes fail (EPIPE) instead of killing;
+  // a write past the file-size limit fails with EFBIG, a full disk.
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace platform

@@ -12,19 +12,38 @@
 #undef WriteConsole
 
 #include <algorithm>
+#include <cwchar>
 #include <initializer_list>
 #include <set>
 #include <string>
 
-// The C runtime must hand over "*.EXE" as typed: the search itself matches it.
+// The C runtime must hand over "*.EXE" as typed: a name is literal.
 extern "C" int _dowildcard;
 int _dowildcard = 0;
 
 namespace platform {
 namespace {
 
-constexpr DWORD DosAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                FILE_ATTRIBUTE_ARCHIVE;
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Names are UTF-8 inside the program and UTF-16 in every call, so no name ever
+// meets the ANSI code page and its look-alikes (a for ā, ? for и).
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
+
+std::string Utf8(const wchar_t* wide) {
+  const int length = static_cast<int>(wcslen(wide));
+  if (length == 0) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide, length, text.data(), size, nullptr, nullptr);
+  return text;
+}
 
 std::string DirectoryOf(const std::string& name) {
   auto slash = name.find_last_of("/\\");
@@ -34,10 +53,9 @@ std::string DirectoryOf(const std::string& name) {
 }
 
 bool IsDirectory(const std::string& name) {
-  DWORD attributes = GetFileAttributesA(name.c_str());
+  DWORD attributes = GetFileAttributesW(Wide(name).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
-
 // The DOS code for a Windows error. Windows kept the DOS numbers, so a code
 // DOS knows (1 to 88) passes unchanged unless it is listed here:
 //
@@ -97,27 +115,40 @@ bool AtEnd() {
   return error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF;
 }
 
-bool Identity(const std::string& name, BY_HANDLE_FILE_INFORMATION& info) {
-  HANDLE file = CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+// What the name leads to (`flags` FILE_FLAG_OPEN_REPARSE_POINT: the link itself).
+bool Identity(const std::string& name, BY_HANDLE_FILE_INFORMATION& info, DWORD flags = 0) {
+  HANDLE file = CreateFileW(Wide(name).c_str(), 0, ShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags,
+                            nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   bool known = GetFileInformationByHandle(file, &info) != 0;
   CloseHandle(file);
   return known;
 }
 
-// Size of what a link found by the search leads to; false for a directory or a dead link.
-bool TargetIsFile(const std::string& name, std::int64_t& size) {
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (!Identity(name, info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
-  size = static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
-  return true;
+bool SameIdentity(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+         a.nFileIndexLow == b.nFileIndexLow;
 }
 
 // One transfer is at most this many bytes, so the count fits a DWORD.
 constexpr std::size_t MaxTransfer = 1u << 30;
 
 DWORD TransferSize(std::size_t count) { return static_cast<DWORD>(std::min(count, MaxTransfer)); }
+
+// The lock covers one byte far beyond any data: Windows locks are mandatory,
+// and this one must keep nobody from reading or writing the file's bytes.
+OVERLAPPED LockRange() {
+  OVERLAPPED range{};
+  range.Offset = 0xFFFFFFFEu;
+  range.OffsetHigh = 0x7FFFFFFFu;
+  return range;
+}
+
+bool SetAttributesOf(HANDLE file, DWORD attributes) {
+  FILE_BASIC_INFO basic{};  // times of 0 stay as they are
+  basic.FileAttributes = attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
+  return SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic) != 0;
+}
 
 class Win32Services final : public Services {
  public:
@@ -130,52 +161,64 @@ class Win32Services final : public Services {
     }
   }
 
-  // Attributes 27h: every entry but directories (and the volume label, which
-  // Windows never lists) matches; the first match in the directory's order wins.
+  // No file name can hold * or ?, so such a name names nothing. Otherwise the
+  // name is asked for as it stands, through a link to what it leads to;
+  // directories and devices never match.
   int FindFirst(const std::string& name, std::int64_t& size) override {
-    WIN32_FIND_DATAA entry{};
-    HANDLE search = FindFirstFileA(name.c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return LastDosCode({&name});
-    int result = DosFileNotFound;
-    do {
-      if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-      if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-        // A link: the size and kind are those of what it leads to.
-        std::string found = entry.cFileName;
-        if (name.find_last_of("/\\:") != std::string::npos)
-          found = name.substr(0, name.find_last_of("/\\:") + 1) + found;
-        if (!TargetIsFile(found, size)) continue;
-      } else {
-        size = static_cast<std::int64_t>((std::uint64_t{entry.nFileSizeHigh} << 32) | entry.nFileSizeLow);
-      }
-      result = DosOk;
-      break;
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
-    return result;
+    if (name.find_first_of("*?") != std::string::npos) return DosFileNotFound;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!Identity(name, info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return DosFileNotFound;
+    size = static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
+    return DosOk;
   }
 
   int OpenRead(const std::string& name, FileHandle& handle) override {
-    return Open(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, handle);
+    return Open(name, GENERIC_READ, ShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, handle);
   }
 
-  int Create(const std::string& name, FileHandle& handle) override {
-    int result = Open(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, CREATE_ALWAYS, handle);
-    if (result == DosOk) written_.insert(handle);
-    return result;
-  }
-
-  int CreateNew(const std::string& name, FileHandle& handle) override {
-    DWORD attributes = GetFileAttributesA(name.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-      // A read-only leftover goes too, as it would on a POSIX system.
-      if ((attributes & FILE_ATTRIBUTE_READONLY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-        SetFileAttributesA(name.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
-      if (!DeleteFileA(name.c_str())) return LastDosCode({&name});
+  // A created destination is an ordinary file, as DOS creates it; a device or
+  // a pipe of that name is refused.
+  int Create(const std::string& name, FileHandle, FileHandle& handle) override {
+    int result =
+        Open(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, handle);
+    if (result != DosOk) return result;
+    if (GetFileType(Native(handle)) != FILE_TYPE_DISK) {
+      CloseHandle(Native(handle));
+      return DosAccessDenied;
     }
-    int result = Open(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, CREATE_NEW, handle);
+    written_.insert(handle);
+    return DosOk;
+  }
+
+  // The new file takes the model's read-only, hidden and system attributes.
+  int CreateNew(const std::string& name, FileHandle model, FileHandle& handle) override {
+    BY_HANDLE_FILE_INFORMATION source{};
+    const DWORD kept = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    const DWORD attributes = GetFileInformationByHandle(Native(model), &source) ? source.dwFileAttributes & kept : 0;
+    const DWORD existing = GetFileAttributesW(Wide(name).c_str());
+    if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      if (int result = Delete(name); result != DosOk) return result;
+    }
+    int result = Open(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, CREATE_NEW,
+                      attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL, handle);
     if (result == DosOk) written_.insert(handle);
     return result;
+  }
+
+  int Lock(FileHandle handle) override {
+    OVERLAPPED range = LockRange();
+    if (LockFileEx(Native(handle), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &range)) return DosOk;
+    // A file system that keeps no locks: the check of the name before the
+    // rename still keeps two runs apart.
+    const DWORD error = GetLastError();
+    if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION) return DosOk;
+    return DosCode(error, {});
+  }
+
+  bool IsOpenFile(const std::string& name, FileHandle handle) override {
+    BY_HANDLE_FILE_INFORMATION named{}, held{};
+    return Identity(name, named, FILE_FLAG_OPEN_REPARSE_POINT) && GetFileInformationByHandle(Native(handle), &held) &&
+           SameIdentity(named, held);
   }
 
   int Read(FileHandle handle, void* buffer, std::size_t count) override {
@@ -210,47 +253,63 @@ class Win32Services final : public Services {
     return DosOk;
   }
 
+  int Commit(FileHandle handle) override {
+    // A device such as NUL has nothing to keep and cannot be flushed.
+    if (GetFileType(Native(handle)) == FILE_TYPE_DISK && !FlushFileBuffers(Native(handle))) return LastDosCode();
+    return DosOk;
+  }
+
   int Close(FileHandle handle) override {
     int result = DosOk;
-    // A device such as NUL has nothing to keep and cannot be flushed.
-    if (written_.erase(handle) != 0 && GetFileType(Native(handle)) == FILE_TYPE_DISK &&
-        !FlushFileBuffers(Native(handle)))
-      result = LastDosCode();
+    if (written_.erase(handle) != 0) result = Commit(handle);
     if (!CloseHandle(Native(handle)) && result == DosOk) result = LastDosCode();
     return result;
   }
 
-  // MoveFileEx without flags: never over an existing name, and never a copy to
-  // another drive (code 17, as DOS), which would leave an unflushed file behind.
+  // MoveFileEx without MOVEFILE_REPLACE_EXISTING: never over an existing name,
+  // and never a copy to another drive (code 17, as DOS); written through, so
+  // that the new name is on the disk when the call returns.
   int Rename(const std::string& from, const std::string& to) override {
-    return MoveFileExA(from.c_str(), to.c_str(), 0) ? DosOk : LastDosCode({&from, &to});
+    return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_WRITE_THROUGH) ? DosOk
+                                                                                      : LastDosCode({&from, &to});
   }
 
-  // FILE_ATTRIBUTE_READONLY, HIDDEN, SYSTEM, DIRECTORY and ARCHIVE are the DOS bits.
-  int GetAttributes(const std::string& name, unsigned& attributes) override {
-    DWORD found = GetFileAttributesA(name.c_str());
-    if (found == INVALID_FILE_ATTRIBUTES) return LastDosCode({&name});
-    attributes = found & (DosAttributes | FILE_ATTRIBUTE_DIRECTORY);
-    return DosOk;
+  // Every rename is written through already; only the directory must be there.
+  int FlushDirectory(const std::string& name) override {
+    return IsDirectory(DirectoryOf(name)) ? DosOk : DosPathNotFound;
   }
 
-  // Sets the DOS bits and keeps the attributes only Windows knows.
-  int SetAttributes(const std::string& name, unsigned attributes) override {
-    DWORD found = GetFileAttributesA(name.c_str());
-    if (found == INVALID_FILE_ATTRIBUTES) return LastDosCode({&name});
-    DWORD wanted = (found & ~DosAttributes & ~DWORD{FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_NORMAL}) |
-                   (attributes & DosAttributes);
-    if (wanted == 0) wanted = FILE_ATTRIBUTE_NORMAL;
-    return SetFileAttributesA(name.c_str(), wanted) ? DosOk : LastDosCode({&name});
-  }
-
+  // Windows refuses to delete a read-only file. Its read-only bit is then
+  // cleared on that very file (never through a link) and set again after the
+  // delete: the file lives on under any other name it has, or the delete failed.
   int Delete(const std::string& name) override {
-    return DeleteFileA(name.c_str()) ? DosOk : LastDosCode({&name});
+    const std::wstring wide = Wide(name);
+    if (DeleteFileW(wide.c_str())) return DosOk;
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (error != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & FILE_ATTRIBUTE_READONLY) == 0 ||
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+      return DosCode(error, {&name});
+    HANDLE file = CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | DELETE, ShareAll, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return DosCode(error, {&name});
+    int result = DosCode(error, {&name});
+    if (SetAttributesOf(file, attributes & ~DWORD{FILE_ATTRIBUTE_READONLY})) {
+      FILE_DISPOSITION_INFO disposition{};
+      disposition.DeleteFile = TRUE;
+      result = SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition)
+                   ? DosOk
+                   : LastDosCode({&name});
+      SetAttributesOf(file, attributes);
+    }
+    CloseHandle(file);
+    return result;
   }
 
   std::int64_t FreeSpace() override {
     ULARGE_INTEGER available{};
-    if (!GetDiskFreeSpaceExA(".", &available, nullptr, nullptr)) return -1;
+    if (!GetDiskFreeSpaceExW(L".", &available, nullptr, nullptr)) return -1;
     return static_cast<std::int64_t>(available.QuadPart);
   }
 
@@ -258,16 +317,16 @@ class Win32Services final : public Services {
   // (letter case, .\ or a hard link).
   bool SameFile(const std::string& first, const std::string& second) override {
     BY_HANDLE_FILE_INFORMATION a{}, b{};
-    return Identity(first, a) && Identity(second, b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
-           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    return Identity(first, a) && Identity(second, b) && SameIdentity(a, b);
   }
 
  private:
   // The handles of files this program writes, to be flushed before they close.
   std::set<FileHandle> written_;
 
-  static int Open(const std::string& name, DWORD access, DWORD share, DWORD disposition, FileHandle& handle) {
-    HANDLE file = CreateFileA(name.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  static int Open(const std::string& name, DWORD access, DWORD share, DWORD disposition, DWORD attributes,
+                  FileHandle& handle) {
+    HANDLE file = CreateFileW(Wide(name).c_str(), access, share, nullptr, disposition, attributes, nullptr);
     if (file == INVALID_HANDLE_VALUE) return LastDosCode({&name});
     handle = HandleToLong(file);  // kernel handles fit in 32 bits, even in 64-bit processes
     return DosOk;
@@ -280,5 +339,19 @@ Services& NativeOs() {
   static Win32Services native;
   return native;
 }
+
+std::vector<std::string> Arguments(int argc, wchar_t** argv) {
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i)
+    if (argv[i][0] != L'\0') words.push_back(Utf8(argv[i]));
+  return words;
+}
+
+// Switches keep their DOS form on Windows: every word that starts with / is one.
+bool IsPathWord(std::string_view) { return false; }
+
+// Windows numbers no file handle 0, 1 or 2, and output to a console that went
+// away fails without ending the program: nothing to prepare.
+void PrepareProcess() {}
 
 }  // namespace platform

@@ -203,16 +203,17 @@ TEST_F(CommandLine, AnExtensionBeginningWithMakIsAMakFile) {
   });
 }
 
-TEST_F(CommandLine, ArgumentsAreCutTo79Bytes) {
+// Names are never cut: a name whose first 79 bytes name another file is that
+// other file's name only in part. Only an error line is cut, at 255 characters.
+TEST_F(CommandLine, ArgumentsAreKeptWhole) {
   const std::string long79 = std::string(75, 'g') + ".EXE";
   WriteBytes(dir / long79, Game);
+  const std::string missing = "Error:  Can't find sourcefile:  ";
   RunTable({
-      {{std::string(79, 'a') + "bcdef"}, "Error:  Can't find sourcefile:  " + std::string(79, 'a') + "\r\nHalting!\r\n", 1},
-      // Cut, the name ends in .MAK, so it names a MAK file.
-      {{std::string(75, 'm') + ".MAK.EXE"}, "Error:  Can't find makfile:  " + std::string(75, 'm') + ".MAK\r\nHalting!\r\n", 1},
-      {{"/" + std::string(90, 'x')}, "Unknown switch: /" + std::string(78, 'x') + " ,ignore\r\n" + NoSource, 1},
-      // The cut name is the one looked up.
-      {{long79 + "JUNK", "/t"}, Simulation, 0},
+      {{long79 + "JUNK", "/t"}, missing + long79 + "JUNK\r\nHalting!\r\n", 1},
+      {{std::string(75, 'm') + ".MAK.EXE"}, missing + std::string(75, 'm') + ".MAK.EXE\r\nHalting!\r\n", 1},
+      {{"/" + std::string(90, 'x')}, "Unknown switch: /" + std::string(90, 'x') + " ,ignore\r\n" + NoSource, 1},
+      {{std::string(250, 'a')}, missing + std::string(255 - missing.size(), 'a') + "\r\nHalting!\r\n", 1},
   });
 }
 

@@ -79,7 +79,7 @@ TEST(Conversion, OldTempLinkIsNotWrittenThrough) {
 // Show that when the source lies on another file system than the current
 // directory, the second rename of an in-place run fails with code 17 and the
 // first is undone: the source keeps its name and bytes, no backup is left, and
-// relso!.tmp in the current directory keeps the converted bytes.
+// the relso!.tmp written in the current directory is deleted.
 TEST(Conversion, SecondRenameToAnotherDeviceIsUndone) {
   TempDir sourceDir;
   struct stat here {}, there {};
@@ -96,7 +96,6 @@ TEST(Conversion, SecondRenameToAnotherDeviceIsUndone) {
                             "Error No:  17\r\n");
   EXPECT_EQ(Listing(sourceDir.path()), "GAME.EXE");
   EXPECT_EQ(ReadBytes(sourceDir / "GAME.EXE"), Sample);
-  EXPECT_EQ(Listing(work), "relso!.tmp");
-  EXPECT_EQ(ReadBytes(work / "relso!.tmp"), SampleConverted);
+  EXPECT_EQ(Listing(work), "");
   fs::remove_all(work);
 }

@@ -178,8 +178,9 @@ TEST(MakFile, TakesPrecedenceOverLowConversion) {
   EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), "\xE6\x42\xE6\x61\xE4\x61\xE6\x61");
 }
 
-// A name that exists only through the wildcard search, or a file whose read
-// fails, gives the DOS failure line before anything is converted.
+// A name with * or ? names only a file of exactly that name, never a file the
+// pattern would match; a file whose read fails gives the DOS failure line.
+// Either way the run ends before anything is converted.
 TEST(MakFile, UnreadableEndsTheRunBeforeTheConversion) {
   struct Row {
     const char* makArgument;
@@ -190,7 +191,8 @@ TEST(MakFile, UnreadableEndsTheRunBeforeTheConversion) {
 #else
   const bool haveProc = fs::exists("/proc/self/mem");
 #endif
-  for (const Row& row : {Row{"c*.mak", "File not found.\r\n"}, Row{"c?g.mak", "File not found.\r\n"},
+  for (const Row& row : {Row{"c*.mak", "Error:  Can't find makfile:  c*.mak\r\nHalting!\r\n"},
+                         Row{"c?g.mak", "Error:  Can't find makfile:  c?g.mak\r\nHalting!\r\n"},
                          Row{"mem.mak", "Error No:  31\r\n"}}) {
     SCOPED_TRACE(row.makArgument);
     if (std::string(row.makArgument) == "mem.mak" && !haveProc) continue;

@@ -187,8 +187,8 @@ TEST(Restore, OtherSwitchesAndNamesAreIgnored) {
   }
 }
 
-// A read-only converted file is restored as well: its read-only attribute is
-// cleared before it is deleted. A second name of the same file shows it.
+// A read-only converted file is restored as well, and the delete changes no
+// other file: a second name of the same file keeps it read-only.
 TEST(Restore, AReadOnlyConvertedFile) {
   TempDir dir;
   WriteBytes(dir / "GAME.EXE", Converted);
@@ -203,5 +203,5 @@ TEST(Restore, AReadOnlyConvertedFile) {
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE KEEP.EXE");
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Original);
   EXPECT_EQ(ReadBytes(dir / "KEEP.EXE"), Converted);
-  EXPECT_NE(fs::status(dir / "KEEP.EXE").permissions() & fs::perms::owner_write, fs::perms::none);
+  EXPECT_EQ(fs::status(dir / "KEEP.EXE").permissions() & fs::perms::owner_write, fs::perms::none);
 }

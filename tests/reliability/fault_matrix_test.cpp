@@ -1,5 +1,6 @@
 // Show that a failure of any OS call, at any point of a run, ends the run with
-// that call's DOS line and leaves the user's file whole.
+// that call's DOS line and leaves the user's file whole, every file's mode as
+// it was, and no partial relso!.tmp of an in-place run behind.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,13 +14,15 @@ namespace {
 struct Outcome {
   RunResult run;
   Snapshot after;
+  Modes modesBefore, modesAfter;
 };
 
 Outcome RunScenario(const Scenario& scenario, FaultyOs& os) {
   TempDir dir;
   Populate(dir.path(), scenario);
+  Modes before = TakeModes(dir.path());
   RunResult run = RunInProcess(dir.path(), scenario.args, os);
-  return {run, TakeSnapshot(dir.path())};
+  return {run, TakeSnapshot(dir.path()), before, TakeModes(dir.path())};
 }
 
 // The ways one call is made to fail: DOS codes with lines of both forms (a
@@ -46,31 +49,33 @@ void ExpectOutcome(const Fault& fault, const Outcome& baseline, const Outcome& g
   ASSERT_NE(got.run.exitCode, -1) << "the run crashed";
   const bool sameAsBaseline = got.run.exitCode == baseline.run.exitCode && got.run.output == baseline.run.output;
   switch (fault.call) {
-    case Call::SetAttributes:
-      // The outcome of the attribute reset before a delete is not looked at: the delete tells.
-      EXPECT_TRUE(sameAsBaseline) << got.run.output;
-      EXPECT_EQ(got.after, baseline.after);
-      return;
     case Call::FindFirst:
       // A failed search only means "not found"; the invariant judges the rest.
       EXPECT_TRUE(got.run.exitCode == 0 || got.run.exitCode == 1) << got.run.exitCode;
       return;
+    case Call::Lock:
+      // A lock refused as held elsewhere, met by the final clean-up, only spares that file.
+      if (fault.code == platform::DosAccessDenied && got.run.exitCode == 0) {
+        EXPECT_EQ(got.run.output, baseline.run.output);
+        return;
+      }
+      break;
     case Call::FreeSpace:
       // A drive that cannot tell its free space refuses every run that writes.
       EXPECT_TRUE(sameAsBaseline || (got.run.exitCode == 1 && EndsWith(got.run.output, "Halting! \r\n")))
           << got.run.output;
       return;
-    default: {
-      // A MAK file is read in pieces of any size: a short piece changes nothing.
-      if (fault.call == Call::Read && fault.shortTransfer && sameAsBaseline && got.after == baseline.after) return;
-      EXPECT_EQ(got.run.exitCode, 1);
-      const std::string line = DosLine(ExpectedCode(fault));
-      ASSERT_TRUE(EndsWith(got.run.output, line)) << got.run.output;
-      // Up to the failure the run printed what a run without it prints.
-      const std::string before = got.run.output.substr(0, got.run.output.size() - line.size());
-      EXPECT_EQ(baseline.run.output.substr(0, before.size()), before);
-    }
+    default:
+      break;
   }
+  // A MAK file, and the end of the source, are read in pieces of any size: a short piece changes nothing.
+  if (fault.call == Call::Read && fault.shortTransfer && sameAsBaseline && got.after == baseline.after) return;
+  EXPECT_EQ(got.run.exitCode, 1);
+  const std::string line = DosLine(ExpectedCode(fault));
+  ASSERT_TRUE(EndsWith(got.run.output, line)) << got.run.output;
+  // Up to the failure the run printed what a run without it prints.
+  const std::string before = got.run.output.substr(0, got.run.output.size() - line.size());
+  EXPECT_EQ(baseline.run.output.substr(0, before.size()), before);
 }
 
 }  // namespace
@@ -83,6 +88,7 @@ TEST(FaultMatrix, EveryCallOfEveryRunFailsOnceAndTheFileSurvives) {
     const Outcome baseline = RunScenario(scenario, *counting);
     ASSERT_EQ(baseline.run.exitCode, 0) << baseline.run.output;
     ExpectInvariant(scenario, baseline.after);
+    ExpectModes(scenario, baseline.modesBefore, baseline.after, baseline.modesAfter);
 
     for (int kind = 0; kind < static_cast<int>(Call::Count); ++kind) {
       const auto call = static_cast<Call>(kind);
@@ -97,6 +103,8 @@ TEST(FaultMatrix, EveryCallOfEveryRunFailsOnceAndTheFileSurvives) {
           ASSERT_GE(os->Calls(call), nth) << "the run took another road before the fault";
           ExpectOutcome(fault, baseline, got);
           ExpectInvariant(scenario, got.after);
+          ExpectNoPartialTemp(scenario, got.after);
+          ExpectModes(scenario, got.modesBefore, got.after, got.modesAfter);
         }
       }
     }

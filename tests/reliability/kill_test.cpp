@@ -78,10 +78,13 @@ TEST(Kill, BeforeEveryCallOfEveryRun) {
           os->fault = Fault{call, nth, 0, halfway, true};
           TempDir dir;
           Populate(dir.path(), scenario);
+          const Modes before = TakeModes(dir.path());
           const RunResult run = RunInProcess(dir.path(), scenario.args, *os);
           ++kills;
           EXPECT_EQ(run.exitCode, -1) << "not killed: " << run.output;
-          ExpectInvariant(scenario, TakeSnapshot(dir.path()));
+          const Snapshot after = TakeSnapshot(dir.path());
+          ExpectInvariant(scenario, after);
+          ExpectModes(scenario, before, after, TakeModes(dir.path()));
         }
       }
     }

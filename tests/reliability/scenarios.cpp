@@ -134,6 +134,14 @@ std::vector<Scenario> AllScenarios(std::size_t size) {
   sameFile.links["ALSO.EXE"] = "GAME.EXE";
   all.push_back(sameFile);
 
+  // An old relso!.tmp is tested for another run's lock and replaced; the
+  // converted file takes the source's mode.
+  Scenario oldTemp = InPlace(size);
+  oldTemp.name = "in place over an old relso!.tmp, source mode 750";
+  oldTemp.files[Temp] = "left over";
+  oldTemp.modes[oldTemp.source] = fs::perms(0750);
+  all.push_back(oldTemp);
+
   Scenario mak = Conversion("in place, MAK file leaves nothing to convert", {"GAME.EXE", "QUIET.MAK"}, size);
   mak.files["QUIET.MAK"] = "; only method 3\r\nm1 -\r\nm2 -\r\n";
   all.push_back(mak);
@@ -151,6 +159,7 @@ void Populate(const fs::path& dir, const Scenario& scenario) {
     else
       WriteBytes(dir / name, bytes);
   }
+  for (const auto& [name, mode] : scenario.modes) fs::permissions(dir / name, mode);
   for (const std::string& name : scenario.readOnly)
     fs::permissions(dir / name, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
@@ -203,6 +212,40 @@ void ExpectInvariant(const Scenario& scenario, const Snapshot& after) {
     const std::string* before = find(scenario.files, name);
     const std::string* now = find(after, name);
     EXPECT_TRUE(before != nullptr && now != nullptr && *before == *now) << name << " changed, appeared or vanished";
+  }
+}
+
+void ExpectNoPartialTemp(const Scenario& scenario, const Snapshot& after) {
+  if (!scenario.sourceMayChange || scenario.restore) return;
+  const auto now = after.find(Temp);
+  const auto before = scenario.files.find(Temp);
+  if (now == after.end()) return;
+  EXPECT_TRUE(before != scenario.files.end() && now->second == before->second) << "a partial relso!.tmp is left";
+}
+
+Modes TakeModes(const fs::path& dir) {
+  Modes modes;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    const fs::file_status status = fs::symlink_status(entry.path());
+    if (fs::is_regular_file(status)) modes[entry.path().lexically_relative(dir).generic_string()] = status.permissions();
+  }
+  return modes;
+}
+
+void ExpectModes(const Scenario& scenario, const Modes& before, const Snapshot& after, const Modes& modesAfter) {
+  for (const auto& [name, mode] : modesAfter) {
+    if (name == scenario.dest || name == Temp) continue;
+    std::string from = name;
+    if (name == scenario.source || name == scenario.backup) {
+      // Bytes the backup held before came from the backup; all others (the
+      // original or the converted bytes of the source) from the source.
+      const auto backup = scenario.files.find(scenario.backup);
+      const bool backupBytes = backup != scenario.files.end() && after.at(name) == backup->second;
+      from = backupBytes ? scenario.backup : scenario.source;
+    }
+    const auto expected = before.find(from);
+    if (expected == before.end()) continue;  // the source through a link: its target's mode is checked by name
+    EXPECT_EQ(mode, expected->second) << name << " holds the bytes of " << from << " with another mode";
   }
 }
 

@@ -26,6 +26,7 @@ struct Scenario {
   Snapshot files;                      // the directory before the run
   std::vector<std::string> readOnly;   // entries without write permission
   std::map<std::string, std::string> links;  // symbolic links made in place of files: name, target
+  std::map<std::string, std::filesystem::perms> modes;  // permission bits other than the default
   std::string converted;               // what the source's name may hold once the original is safe
 };
 
@@ -37,8 +38,9 @@ std::string Converted(std::string bytes);
 Scenario InPlace(std::size_t size);
 Scenario Restore(std::size_t size);
 // In place (also from a folder, under a 79-character name, through a link, with
-// the destination a link to the source), destination given, test only, in
-// place with a MAK file that leaves nothing to convert, and restore.
+// the destination a link to the source, over an old relso!.tmp with a source of
+// its own mode), destination given, test only, in place with a MAK file that
+// leaves nothing to convert, and restore.
 std::vector<Scenario> AllScenarios(std::size_t size);
 
 void Populate(const std::filesystem::path& dir, const Scenario& scenario);
@@ -51,6 +53,19 @@ const std::string& OriginalBytes(const Scenario& scenario);
 // once the original is safe under the backup) the converted bytes; every other
 // entry but the destination and relso!.tmp is as it was.
 void ExpectInvariant(const Scenario& scenario, const Snapshot& after);
+
+// An in-place run that ended (not killed) leaves no relso!.tmp of its own: the
+// name is free or holds what it held before the run.
+void ExpectNoPartialTemp(const Scenario& scenario, const Snapshot& after);
+
+// The permission bits of every regular file (not through links), by relative name.
+using Modes = std::map<std::string, std::filesystem::perms>;
+Modes TakeModes(const std::filesystem::path& dir);
+// Every file keeps the mode of the file whose bytes it holds: a bystander its
+// own, the source's name and the backup's the mode of the source or backup
+// their bytes came from (the converted file the source's). A mode changed by a
+// run that failed (a delete that made the file writable first) shows here.
+void ExpectModes(const Scenario& scenario, const Modes& before, const Snapshot& after, const Modes& modesAfter);
 
 // The line the program prints for a DOS error code.
 std::string DosLine(int code);

@@ -8,13 +8,14 @@ platform::Services& Host() { return platform::NativeOs(); }
 }  // namespace
 
 const char* CallName(Call call) {
-  static const char* const names[] = {"FindFirst", "Open", "Create", "Read", "Write", "Close", "Rename",
-                                      "GetAttributes", "SetAttributes", "Delete", "FreeSpace"};
+  static const char* const names[] = {"FindFirst", "Open",  "Create", "Lock",           "Read",   "Write",
+                                      "Commit",    "Close", "Rename", "FlushDirectory", "Delete", "FreeSpace"};
   return names[static_cast<int>(call)];
 }
 
 bool FaultyOs::Hit(Call call) {
   const int n = ++calls[static_cast<int>(call)];
+  if (before) before(call, n);
   const bool hit = fault && fault->call == call && fault->nth == n;
   const bool partial = fault && fault->shortTransfer && (call == Call::Read || call == Call::Write);
   if (hit && fault->kill && !partial) std::raise(SIGKILL);
@@ -31,12 +32,18 @@ int FaultyOs::OpenRead(const std::string& name, platform::FileHandle& handle) {
   return Hit(Call::Open) ? fault->code : Host().OpenRead(name, handle);
 }
 
-int FaultyOs::Create(const std::string& name, platform::FileHandle& handle) {
-  return Hit(Call::Create) ? fault->code : Host().Create(name, handle);
+int FaultyOs::Create(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) {
+  return Hit(Call::Create) ? fault->code : Host().Create(name, model, handle);
 }
 
-int FaultyOs::CreateNew(const std::string& name, platform::FileHandle& handle) {
-  return Hit(Call::Create) ? fault->code : Host().CreateNew(name, handle);
+int FaultyOs::CreateNew(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) {
+  return Hit(Call::Create) ? fault->code : Host().CreateNew(name, model, handle);
+}
+
+int FaultyOs::Lock(platform::FileHandle handle) { return Hit(Call::Lock) ? fault->code : Host().Lock(handle); }
+
+bool FaultyOs::IsOpenFile(const std::string& name, platform::FileHandle handle) {
+  return Host().IsOpenFile(name, handle);
 }
 
 int FaultyOs::Read(platform::FileHandle handle, void* buffer, std::size_t count) {
@@ -65,6 +72,10 @@ int FaultyOs::Write(platform::FileHandle handle, const void* buffer, std::size_t
   return platform::DosDiskFull;
 }
 
+int FaultyOs::Commit(platform::FileHandle handle) {
+  return Hit(Call::Commit) ? fault->code : Host().Commit(handle);
+}
+
 int FaultyOs::Close(platform::FileHandle handle) {
   if (!Hit(Call::Close)) return Host().Close(handle);
   Host().Close(handle);
@@ -75,12 +86,8 @@ int FaultyOs::Rename(const std::string& from, const std::string& to) {
   return Hit(Call::Rename) ? fault->code : Host().Rename(from, to);
 }
 
-int FaultyOs::GetAttributes(const std::string& name, unsigned& attributes) {
-  return Hit(Call::GetAttributes) ? fault->code : Host().GetAttributes(name, attributes);
-}
-
-int FaultyOs::SetAttributes(const std::string& name, unsigned attributes) {
-  return Hit(Call::SetAttributes) ? fault->code : Host().SetAttributes(name, attributes);
+int FaultyOs::FlushDirectory(const std::string& name) {
+  return Hit(Call::FlushDirectory) ? fault->code : Host().FlushDirectory(name);
 }
 
 int FaultyOs::Delete(const std::string& name) {

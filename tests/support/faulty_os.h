@@ -3,11 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/platform.h"
 
-enum class Call { FindFirst, Open, Create, Read, Write, Close, Rename, GetAttributes, SetAttributes, Delete, FreeSpace, Count };
+enum class Call { FindFirst, Open, Create, Lock, Read, Write, Commit, Close, Rename, FlushDirectory, Delete, FreeSpace, Count };
 
 const char* CallName(Call call);
 
@@ -26,21 +27,26 @@ class FaultyOs final : public platform::Services {
   std::optional<Fault> fault;
   std::optional<std::int64_t> freeSpace;  // replaces the drive's answer
   std::array<int, static_cast<int>(Call::Count)> calls{};
+  // Runs before every counted call, with the call and its number: a test can
+  // change files under the run at a chosen moment (another run, a growing source).
+  std::function<void(Call, int)> before;
 
   int Calls(Call call) const { return calls[static_cast<int>(call)]; }
 
   void WriteConsole(std::string_view text) override;
   int FindFirst(const std::string& name, std::int64_t& size) override;
   int OpenRead(const std::string& name, platform::FileHandle& handle) override;
-  int Create(const std::string& name, platform::FileHandle& handle) override;
-  int CreateNew(const std::string& name, platform::FileHandle& handle) override;
+  int Create(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) override;
+  int CreateNew(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) override;
+  int Lock(platform::FileHandle handle) override;
+  bool IsOpenFile(const std::string& name, platform::FileHandle handle) override;
   int Read(platform::FileHandle handle, void* buffer, std::size_t count) override;
   int ReadSome(platform::FileHandle handle, void* buffer, std::size_t count, std::size_t& got) override;
   int Write(platform::FileHandle handle, const void* buffer, std::size_t count) override;
+  int Commit(platform::FileHandle handle) override;
   int Close(platform::FileHandle handle) override;
   int Rename(const std::string& from, const std::string& to) override;
-  int GetAttributes(const std::string& name, unsigned& attributes) override;
-  int SetAttributes(const std::string& name, unsigned attributes) override;
+  int FlushDirectory(const std::string& name) override;
   int Delete(const std::string& name) override;
   std::int64_t FreeSpace() override;
   bool SameFile(const std::string& first, const std::string& second) override;

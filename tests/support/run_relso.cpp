@@ -35,6 +35,15 @@ std::string Quoted(const std::string& arg) {
   return text + "\"";
 }
 
+// The arguments are UTF-8; Windows takes them in UTF-16, so no name meets the ANSI code page.
+std::wstring Wide(const std::string& text) {
+  std::wstring wide(text.size(), L'\0');
+  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                       static_cast<int>(wide.size()));
+  wide.resize(static_cast<std::size_t>(size > 0 ? size : 0));
+  return wide;
+}
+
 }  // namespace
 
 RunResult RunRelso(const std::filesystem::path& dir, const std::vector<std::string>& args) {
@@ -46,13 +55,15 @@ RunResult RunRelso(const std::filesystem::path& dir, const std::vector<std::stri
 
   std::string commandLine = Quoted(RELSO_BINARY);
   for (const std::string& arg : args) commandLine += " " + Quoted(arg);
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = writeEnd;
   PROCESS_INFORMATION child{};
-  const std::string directory = dir.string();
-  BOOL started = CreateProcessA(RELSO_BINARY, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+  const std::wstring directory = dir.wstring();
+  const std::wstring binary = Wide(RELSO_BINARY);
+  std::wstring wideCommandLine = Wide(commandLine);
+  BOOL started = CreateProcessW(binary.c_str(), wideCommandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                 directory.c_str(), &startup, &child);
   CloseHandle(writeEnd);
   if (!started) {

@@ -88,7 +88,9 @@ TEST(ConversionRun, FreeSpaceOfALargeFile) {
 }
 
 // Show that a short transfer or a failed flush ends the run with its DOS line
-// and exit code 1, before any rename: the source keeps its name and bytes.
+// and exit code 1, before any rename: the source keeps its name and bytes, a
+// partial relso!.tmp is deleted (a full disk is not left full), and a partly
+// written named destination stays.
 TEST(ConversionRun, TransferFailuresLeaveTheSource) {
   struct Row {
     const char* name;
@@ -99,19 +101,19 @@ TEST(ConversionRun, TransferFailuresLeaveTheSource) {
   };
   const Row rows[] = {
       {"disk full on the first write", {Call::Write, 1, platform::DosDiskFull, true}, {"GAME.EXE"},
-       Banner + "  Runing...\r-\r\\\r|\rError No:  39\r\n", "GAME.EXE relso!.tmp"},
+       Banner + "  Runing...\r-\r\\\r|\rError No:  39\r\n", "GAME.EXE"},
       {"disk full on the second write", {Call::Write, 2, platform::DosDiskFull, true}, {"GAME.EXE"},
-       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\rError No:  39\r\n", "GAME.EXE relso!.tmp"},
+       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\rError No:  39\r\n", "GAME.EXE"},
       {"disk full writing a named destination", {Call::Write, 2, platform::DosDiskFull, true}, {"GAME.EXE", "NEW"},
        Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\rError No:  39\r\n", "GAME.EXE NEW.EXE"},
       {"the file shrank before the first read", {Call::Read, 1, platform::DosReadFault, true}, {"GAME.EXE"},
-       Banner + "  Runing...\rError No:  30\r\n", "GAME.EXE relso!.tmp"},
+       Banner + "  Runing...\rError No:  30\r\n", "GAME.EXE"},
       {"the file shrank before the third read", {Call::Read, 3, platform::DosReadFault, true}, {"GAME.EXE"},
-       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\rError No:  30\r\n", "GAME.EXE relso!.tmp"},
+       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\rError No:  30\r\n", "GAME.EXE"},
       {"a short read in a test-only run", {Call::Read, 2, platform::DosReadFault, true}, {"GAME.EXE", "/t"},
        Banner + "  Runing...\r-\r\\\r|\rError No:  30\r\n", "GAME.EXE"},
-      {"the flush of the converted file fails", {Call::Close, 2, platform::DosDiskFull}, {"GAME.EXE"},
-       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\rError No:  39\r\n", "GAME.EXE relso!.tmp"},
+      {"the flush of the converted file fails", {Call::Commit, 1, platform::DosDiskFull}, {"GAME.EXE"},
+       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\rError No:  39\r\n", "GAME.EXE"},
   };
   // Three chunks: 64,000 + 64,000 + 1 bytes.
   std::string source(128001, 'A');
@@ -133,7 +135,7 @@ TEST(ConversionRun, TransferFailuresLeaveTheSource) {
 
 // Show that a failing rename at the end of an in-place run loses nothing: the
 // source keeps its name and bytes (the first rename undone when the second
-// fails), no backup is left, and relso!.tmp keeps the converted bytes.
+// fails), and neither a backup nor relso!.tmp is left.
 TEST(ConversionRun, FailingRenames) {
   struct Row {
     const char* name;
@@ -154,9 +156,8 @@ TEST(ConversionRun, FailingRenames) {
     RunResult run = RunInProcess(dir.path(), {"GAME.EXE"}, os);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output, Banner + "  Runing...\r-\r\\\r|\r" + SampleCounts + row.line);
-    EXPECT_EQ(Listing(dir.path()), "GAME.EXE relso!.tmp");
+    EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
     EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
-    EXPECT_EQ(ReadBytes(dir / "relso!.tmp"), SampleConverted);
   }
 }
 

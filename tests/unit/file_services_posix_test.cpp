@@ -62,9 +62,10 @@ TEST(FileServices, FailureLines) {
       {"open a missing file", [] { OpenSource("MISSING.EXE"); }, "File not found.\r\n"},
       {"open in a missing directory", [] { OpenSource("nodir/GAME.EXE"); }, "Path not found.\r\n"},
       {"open below a file", [] { OpenSource("GAME.EXE/x"); }, "Path not found.\r\n"},
-      {"create in a missing directory", [] { CreateDest("nodir/NEW.EXE"); }, "Path not found.\r\n"},
-      {"create over a directory", [] { CreateDest("DIR.EXE"); }, "Access denied.\r\n"},
-      {"fresh file over a directory", [] { CreateFresh("DIR.EXE"); }, "Access denied.\r\n"},
+      {"create in a missing directory", [] { CreateDest("nodir/NEW.EXE", OpenSource("GAME.EXE")); },
+       "Path not found.\r\n"},
+      {"create over a directory", [] { CreateDest("DIR.EXE", OpenSource("GAME.EXE")); }, "Access denied.\r\n"},
+      {"fresh file over a directory", [] { CreateFresh("DIR.EXE", OpenSource("GAME.EXE")); }, "Access denied.\r\n"},
       {"rename onto an existing file", [] { RenameFile("GAME.EXE", "OTHER.EXE"); }, "Access denied.\r\n"},
       {"rename onto a directory", [] { RenameFile("GAME.EXE", "DIR.EXE"); }, "Access denied.\r\n"},
       {"rename a missing file", [] { RenameFile("MISSING.EXE", "NEW.EXE"); }, "File not found.\r\n"},
@@ -111,8 +112,8 @@ TEST(FileServices, RenameToAnotherDevice) {
   fs::remove_all(target);
 }
 
-// Show that DeleteFile clears a read-only attribute first, and that on a link
-// it removes the link and leaves the file it points at (and its mode) alone.
+// Show that DeleteFile removes a read-only file, and that on a link (symbolic
+// or hard) it removes the link and leaves the file it leads to, and its mode, alone.
 TEST(FileServices, DeleteReadOnlyAndLinks) {
   TempDir dir;
   WriteBytes(dir / "RO.EXE", "read only");
@@ -120,9 +121,11 @@ TEST(FileServices, DeleteReadOnlyAndLinks) {
   WriteBytes(dir / "TARGET.EXE", "target");
   fs::permissions(dir / "TARGET.EXE", fs::perms::owner_read);
   fs::create_symlink("TARGET.EXE", dir / "LINK.EXE");
+  fs::create_hard_link(dir / "TARGET.EXE", dir / "HARD.EXE");
   RunResult run = InChild(dir.path(), [] {
     DeleteFile("RO.EXE");
     DeleteFile("LINK.EXE");
+    DeleteFile("HARD.EXE");
   });
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output, "");
@@ -130,8 +133,8 @@ TEST(FileServices, DeleteReadOnlyAndLinks) {
   EXPECT_EQ(fs::status(dir / "TARGET.EXE").permissions(), fs::perms::owner_read);
 }
 
-// Show what FileExists finds: regular files only (hidden ones too), the first
-// wildcard match in byte order of the names, and its size.
+// Show what FileExists finds: regular files only (hidden ones too), by their
+// exact name, * and ? included, and the size of the very file named.
 TEST(FileServices, FileExists) {
   TempDir dir;
   fs::create_directory(dir / "0.EXE");
@@ -141,6 +144,7 @@ TEST(FileServices, FileExists) {
   WriteBytes(dir / "B.EXE", "bb");
   WriteBytes(dir / "Z.EXE", "zzz");
   WriteBytes(dir / "sub" / "Q.COM", "quarter");
+  WriteBytes(dir / "a?.EXE", "literal");
   ASSERT_EQ(mkfifo((dir / "P.EXE").c_str(), 0644), 0);
   struct Row {
     std::string name;
@@ -155,15 +159,14 @@ TEST(FileServices, FileExists) {
       {"P.EXE", false, 0},
       {"MISSING.EXE", false, 0},
       {"nodir/B.EXE", false, 0},
-      {"*.EXE", true, 2},  // 0.EXE is a directory and P.EXE a FIFO; B before Z before a
-      {"?.EXE", true, 2},
-      {"[Za].EXE", false, 0},  // brackets alone are no wildcard
-      {"*", true, 7},      // .hidden comes first in byte order
-      {"*.COM", false, 0},
-      {"sub/*.COM", true, 7},
-      {"sub/*", true, 7},
-      {"./a*", true, 5},
-      {"nodir/*", false, 0},
+      {"a?.EXE", true, 7},
+      {"./a?.EXE", true, 7},
+      {"*.EXE", false, 0},
+      {"?.EXE", false, 0},
+      {"[Za].EXE", false, 0},
+      {"*", false, 0},
+      {"sub/*.COM", false, 0},
+      {"./a*", false, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -189,7 +192,7 @@ TEST(FileServices, CreateDestEmptiesAnExistingFile) {
   TempDir dir;
   const std::string name = (dir / "NEW.EXE").string();
   WriteBytes(name, "a much longer old content");
-  FileHandle out = CreateDest(name);
+  FileHandle out = CreateDest(name, OpenSource(name));
   EXPECT_EQ(ReadBytes(name), "");
   WriteBlock(out, 0, "ignored");
   WriteBlock(out, 3, "new");
@@ -220,7 +223,7 @@ TEST(FileServices, LongNamesReachTheOsWhole) {
     CloseHandle(in);
     if (std::string(buffer, sizeof buffer) != "the long one") _exit(3);
     RenameFile(longName, longName + ".BAK");
-    FileHandle out = CreateDest(longName);
+    FileHandle out = CreateDest(longName, OpenSource(twin));
     WriteBlock(out, 3, "new");
     CloseHandle(out);
     DeleteFile(longName + ".BAK");
@@ -243,7 +246,7 @@ TEST(FileServices, CreateFreshNeverWritesThroughALink) {
     else
       fs::create_symlink("OTHER.TXT", dir / "relso!.tmp");
     RunResult run = InChild(dir.path(), [] {
-      FileHandle out = CreateFresh("relso!.tmp");
+      FileHandle out = CreateFresh("relso!.tmp", OpenSource("OTHER.TXT"));
       WriteBlock(out, 3, "new");
       CloseHandle(out);
     });

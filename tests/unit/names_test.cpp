@@ -48,6 +48,11 @@ TEST(Names, ExtensionAndBaseName) {
       {"dir.x/", "", "dir.x/"},
       {"sub.bak/GAME", "", "sub.bak/GAME"},
       {"", "", ""},
+      // UTF-8: three characters, never part of one; only a to z change case.
+      {"игра.ехе", ".ехе", "игра"},
+      {"a.āāāā", ".āāā", "a"},
+      {"遊戲.com", ".COM", "遊戲"},
+      {"x.e\xAD\xAD\xAD\xAD\xADxe", ".E\xAD\xAD\xAD\xAD\xADX", "x"},
   };
   for (const NameCase& row : cases) {
     SCOPED_TRACE(row.name);

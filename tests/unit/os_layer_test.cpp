@@ -55,16 +55,26 @@ struct CodeCase {
 
 }  // namespace
 
-// Show that the search skips directories, even where one comes first, finds
-// regular files by name or wildcard, and takes the size of the file it found.
+// Show that the search finds regular files by their exact name only, never a
+// directory, and takes the size of the file it found. * and ? are ordinary
+// characters: they match a file of that very name (where one can exist) and
+// never another file.
 TEST_F(OsLayer, FindFirstMatchesFilesOnly) {
   fs::create_directory(dir_ / "AB.EXE");
   WriteBytes(dir_ / "AC.EXE", "12345");
   WriteBytes(dir_ / "EMPTY.COM", "");
+#ifndef _WIN32
+  WriteBytes(dir_ / "A?.EXE", "123");
+#endif
   const FindCase cases[] = {
-      {"AC.EXE", true, 5},     {"A*.EXE", true, 5},      {"A?.EXE", true, 5},
-      {"*.COM", true, 0},      {"AB.EXE", false, -1},    {"AB*", false, -1},
-      {"NONE.EXE", false, -1}, {"NONE/AC.EXE", false, -1}, {"*.BAT", false, -1},
+      {"AC.EXE", true, 5},     {"EMPTY.COM", true, 0},     {"A*.EXE", false, -1},
+#ifdef _WIN32
+      {"A?.EXE", false, -1},
+#else
+      {"A?.EXE", true, 3},
+#endif
+      {"*.COM", false, -1},    {"AB.EXE", false, -1},      {"AB*", false, -1},
+      {"NONE.EXE", false, -1}, {"NONE/AC.EXE", false, -1}, {"*", false, -1},
   };
   for (const FindCase& row : cases) {
     SCOPED_TRACE(row.pattern);
@@ -85,6 +95,8 @@ TEST_F(OsLayer, RefusalsGiveTheirDosCodes) {
   fs::create_directory(dir_ / "SUB");
   WriteBytes(dir_ / "A.EXE", "a");
   WriteBytes(dir_ / "B.EXE", "b");
+  platform::FileHandle model = -1;
+  ASSERT_EQ(Os().OpenRead(Name("B.EXE"), model), platform::DosOk);
   platform::FileHandle handle = -1;
   const CodeCase cases[] = {
       {"open a missing file", [&] { return Os().OpenRead(Name("NONE.EXE"), handle); }, platform::DosFileNotFound},
@@ -92,10 +104,10 @@ TEST_F(OsLayer, RefusalsGiveTheirDosCodes) {
        platform::DosPathNotFound},
       // A wildcard name only matches through the search; opened, it names no file.
       {"open a wildcard name", [&] { return Os().OpenRead(Name("A*.EXE"), handle); }, platform::DosFileNotFound},
-      {"create in a missing directory", [&] { return Os().Create(Name("NONE/A.EXE"), handle); },
+      {"create in a missing directory", [&] { return Os().Create(Name("NONE/A.EXE"), model, handle); },
        platform::DosPathNotFound},
-      {"create over a directory", [&] { return Os().Create(Name("SUB"), handle); }, platform::DosAccessDenied},
-      {"create anew over a directory", [&] { return Os().CreateNew(Name("SUB"), handle); },
+      {"create over a directory", [&] { return Os().Create(Name("SUB"), model, handle); }, platform::DosAccessDenied},
+      {"create anew over a directory", [&] { return Os().CreateNew(Name("SUB"), model, handle); },
        platform::DosAccessDenied},
       {"rename onto an existing file", [&] { return Os().Rename(Name("A.EXE"), Name("B.EXE")); },
        platform::DosAccessDenied},
@@ -105,16 +117,14 @@ TEST_F(OsLayer, RefusalsGiveTheirDosCodes) {
        platform::DosPathNotFound},
       {"delete a missing file", [&] { return Os().Delete(Name("NONE.EXE")); }, platform::DosFileNotFound},
       {"delete a directory", [&] { return Os().Delete(Name("SUB")); }, platform::DosAccessDenied},
-      {"attributes of a missing file", [&] {
-         unsigned attributes = 0;
-         return Os().GetAttributes(Name("NONE.EXE"), attributes);
-       },
-       platform::DosFileNotFound},
+      {"flush a missing directory", [&] { return Os().FlushDirectory(Name("NONE/A.EXE")); },
+       platform::DosPathNotFound},
   };
   for (const CodeCase& row : cases) {
     SCOPED_TRACE(row.what);
     EXPECT_EQ(row.call(), row.code);
   }
+  EXPECT_EQ(Os().Close(model), platform::DosOk);
   EXPECT_EQ(ReadBytes(dir_ / "A.EXE"), "a");
   EXPECT_EQ(ReadBytes(dir_ / "B.EXE"), "b");
   EXPECT_TRUE(fs::is_directory(dir_ / "SUB"));
@@ -138,51 +148,86 @@ TEST_F(OsLayer, ReadsMoveExactlyWhatIsAsked) {
   EXPECT_EQ(ReadAll(Name("A.EXE")), "0123456789");
 }
 
+bool ReadOnly(const fs::path& file) { return (fs::status(file).permissions() & fs::perms::owner_write) == fs::perms::none; }
+
+void MakeReadOnly(const fs::path& file) {
+  fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+}
+
 // Show that create empties an existing file, that create-anew replaces an old
-// file of that name (a read-only one too) with a new one, and that what was
-// written is there once the handle is closed.
+// file of that name (a read-only one too) with a new one that takes the model's
+// read-only state, and that what was written is there once the handle is
+// closed, or committed while it stays open.
 TEST_F(OsLayer, CreateAndCreateNew) {
   WriteBytes(dir_ / "OUT.EXE", "old contents");
   WriteBytes(dir_ / "relso!.tmp", "old temporary");
-  ASSERT_EQ(Os().SetAttributes(Name("relso!.tmp"), platform::AttrReadOnly), platform::DosOk);
+  WriteBytes(dir_ / "MODEL.EXE", "model");
+  WriteBytes(dir_ / "RO.EXE", "read-only model");
+  MakeReadOnly(dir_ / "relso!.tmp");
+  MakeReadOnly(dir_ / "RO.EXE");
+  platform::FileHandle model = -1, readOnlyModel = -1;
+  ASSERT_EQ(Os().OpenRead(Name("MODEL.EXE"), model), platform::DosOk);
+  ASSERT_EQ(Os().OpenRead(Name("RO.EXE"), readOnlyModel), platform::DosOk);
   platform::FileHandle handle = -1;
-  ASSERT_EQ(Os().Create(Name("OUT.EXE"), handle), platform::DosOk);
+  ASSERT_EQ(Os().Create(Name("OUT.EXE"), model, handle), platform::DosOk);
   Write(handle, "new");
-  ASSERT_EQ(Os().CreateNew(Name("relso!.tmp"), handle), platform::DosOk);
+  ASSERT_EQ(Os().CreateNew(Name("relso!.tmp"), model, handle), platform::DosOk);
   Write(handle, "fresh");
-  ASSERT_EQ(Os().Create(Name("EMPTY.EXE"), handle), platform::DosOk);
+  ASSERT_EQ(Os().CreateNew(Name("COPY.EXE"), readOnlyModel, handle), platform::DosOk);
+  EXPECT_EQ(Os().Write(handle, "kept", 4), platform::DosOk);
+  EXPECT_EQ(Os().Commit(handle), platform::DosOk);
+  EXPECT_EQ(ReadBytes(dir_ / "COPY.EXE"), "kept");
   EXPECT_EQ(Os().Close(handle), platform::DosOk);
+  ASSERT_EQ(Os().Create(Name("EMPTY.EXE"), model, handle), platform::DosOk);
+  EXPECT_EQ(Os().Close(handle), platform::DosOk);
+  EXPECT_EQ(Os().Close(model), platform::DosOk);
+  EXPECT_EQ(Os().Close(readOnlyModel), platform::DosOk);
   EXPECT_EQ(ReadAll(Name("OUT.EXE")), "new");
   EXPECT_EQ(ReadAll(Name("relso!.tmp")), "fresh");
   EXPECT_EQ(ReadAll(Name("EMPTY.EXE")), "");
-  unsigned attributes = 0xFF;
-  EXPECT_EQ(Os().GetAttributes(Name("relso!.tmp"), attributes), platform::DosOk);
-  EXPECT_EQ(attributes & platform::AttrReadOnly, 0u);
-  EXPECT_EQ(Listing(dir_.path()), "EMPTY.EXE OUT.EXE relso!.tmp");
+  EXPECT_FALSE(ReadOnly(dir_ / "relso!.tmp"));
+  EXPECT_TRUE(ReadOnly(dir_ / "COPY.EXE"));
+  EXPECT_EQ(Listing(dir_.path()), "COPY.EXE EMPTY.EXE MODEL.EXE OUT.EXE RO.EXE relso!.tmp");
 }
 
-// Show that a rename moves the file to a free name, and that the read-only
-// bit (bit 0, as in DOS) is set and cleared by name; a directory shows 10h.
-TEST_F(OsLayer, RenameAndAttributes) {
+// Show that a rename moves the file to a free name and its directory can be
+// flushed, that a read-only file is deleted, and that deleting one name of a
+// read-only file leaves the file read-only under its other name.
+TEST_F(OsLayer, RenameAndDelete) {
   WriteBytes(dir_ / "A.EXE", "a");
   fs::create_directory(dir_ / "SUB");
   EXPECT_EQ(Os().Rename(Name("A.EXE"), Name("SUB/B.EXE")), platform::DosOk);
+  EXPECT_EQ(Os().FlushDirectory(Name("SUB/B.EXE")), platform::DosOk);
   EXPECT_EQ(Listing(dir_.path()), "SUB");
   EXPECT_EQ(ReadBytes(dir_ / "SUB" / "B.EXE"), "a");
 
-  unsigned attributes = 0xFF;
-  EXPECT_EQ(Os().GetAttributes(Name("SUB/B.EXE"), attributes), platform::DosOk);
-  EXPECT_EQ(attributes & (platform::AttrReadOnly | 0x10u), 0u);
-  EXPECT_EQ(Os().SetAttributes(Name("SUB/B.EXE"), platform::AttrReadOnly), platform::DosOk);
-  EXPECT_EQ(Os().GetAttributes(Name("SUB/B.EXE"), attributes), platform::DosOk);
-  EXPECT_EQ(attributes & platform::AttrReadOnly, platform::AttrReadOnly);
-  EXPECT_EQ(Os().SetAttributes(Name("SUB/B.EXE"), 0), platform::DosOk);
-  EXPECT_EQ(Os().GetAttributes(Name("SUB/B.EXE"), attributes), platform::DosOk);
-  EXPECT_EQ(attributes & platform::AttrReadOnly, 0u);
-  EXPECT_EQ(Os().GetAttributes(Name("SUB"), attributes), platform::DosOk);
-  EXPECT_EQ(attributes & 0x10u, 0x10u);
+  MakeReadOnly(dir_ / "SUB" / "B.EXE");
+  fs::create_hard_link(dir_ / "SUB" / "B.EXE", dir_ / "SUB" / "LINK.EXE");
+  EXPECT_EQ(Os().Delete(Name("SUB/LINK.EXE")), platform::DosOk);
+  EXPECT_EQ(Listing(dir_ / "SUB"), "B.EXE");
+  EXPECT_TRUE(ReadOnly(dir_ / "SUB" / "B.EXE"));
   EXPECT_EQ(Os().Delete(Name("SUB/B.EXE")), platform::DosOk);
   EXPECT_FALSE(fs::exists(dir_ / "SUB" / "B.EXE"));
+}
+
+// Show that the lock is exclusive between two handles of one file, refused at
+// once while held and free again once the holder is closed, and that a name
+// is told to lead to the open file only when it does.
+TEST_F(OsLayer, LockAndIdentity) {
+  WriteBytes(dir_ / "A.EXE", "a");
+  WriteBytes(dir_ / "B.EXE", "a");
+  platform::FileHandle first = -1, second = -1;
+  ASSERT_EQ(Os().OpenRead(Name("A.EXE"), first), platform::DosOk);
+  ASSERT_EQ(Os().OpenRead(Name("A.EXE"), second), platform::DosOk);
+  EXPECT_EQ(Os().Lock(first), platform::DosOk);
+  EXPECT_EQ(Os().Lock(second), platform::DosAccessDenied);
+  EXPECT_TRUE(Os().IsOpenFile(Name("A.EXE"), first));
+  EXPECT_FALSE(Os().IsOpenFile(Name("B.EXE"), first));
+  EXPECT_FALSE(Os().IsOpenFile(Name("NONE.EXE"), first));
+  EXPECT_EQ(Os().Close(first), platform::DosOk);
+  EXPECT_EQ(Os().Lock(second), platform::DosOk);
+  EXPECT_EQ(Os().Close(second), platform::DosOk);
 }
 
 // Show which two names denote one file: the same file under another path or a

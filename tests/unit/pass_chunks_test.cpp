@@ -40,7 +40,7 @@ class PassChunksTest : public ::testing::Test {
   PassResult Pass(const std::string& source, std::int64_t chunk, bool testOnly = false) {
     WriteBytes(dir_ / "in", source);
     const FileHandle in = OpenSource((dir_ / "in").string());
-    const FileHandle out = testOnly ? -1 : CreateDest((dir_ / "out").string());
+    const FileHandle out = testOnly ? -1 : CreateDest((dir_ / "out").string(), in);
     testing::internal::CaptureStdout();
     PassChunks(in, out, static_cast<std::int64_t>(source.size()), chunk);
     PassResult result{"", testing::internal::GetCapturedStdout()};

@@ -1,0 +1,260 @@
+// Show that the built program keeps the user's files under POSIX conditions a
+// hostile or unlucky user creates: another run's locked relso!.tmp, closed
+// standard streams, a console pipe that went away, the file-size limit, a FIFO
+// as destination, a source with its own mode and owner, absolute paths.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/run_relso.h"
+#include "support/sample_game.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the built relso in `dir` after `prepare` has set up the child (its
+// streams, limits, signals); gives what reached the test's pipe and how it ended
+// (-1 when a signal ended it).
+RunResult RunPrepared(const fs::path& dir, const std::vector<std::string>& args, const std::function<void()>& prepare) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe");
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    // The defaults, whatever the test runner set: a signal the program does not handle kills it.
+    signal(SIGPIPE, SIG_DFL);
+    signal(SIGXFSZ, SIG_DFL);
+    prepare();
+    std::vector<char*> argv{const_cast<char*>(RELSO_BINARY)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(RELSO_BINARY, argv.data());
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  RunResult result;
+  char chunk[4096];
+  for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
+    result.output.append(chunk, static_cast<std::size_t>(got));
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+fs::perms Mode(const fs::path& file) { return fs::status(file).permissions(); }
+
+const std::string InPlaceDone = SampleReport + ConvertedInPlace;
+
+}  // namespace
+
+// Another run's relso!.tmp, locked by that run (here by the test), is neither
+// removed, deleted nor used: an in-place run refuses before it changes
+// anything, every other run completes and leaves it alone.
+TEST(HostileSetupsPosix, ARelsoTmpLockedByAnotherRun) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string output;
+    int exitCode;
+    std::string listing;
+  };
+  const Row rows[] = {
+      {{"GAME.EXE"}, Banner + "  Runing...\rAccess denied.\r\n", 1, "GAME.EXE relso!.tmp"},
+      {{"GAME.EXE", "/t"}, SampleReport + "Simulation ONLY!\r\n", 0, "GAME.EXE relso!.tmp"},
+      {{"GAME.EXE", "NEW"}, SampleReport +
+           "Creating newfile:   NEW.EXE\r\nFile successfully converted!\r\n\r\nRemember! Always first run  VUNTA.COM \r\n",
+       0, "GAME.EXE NEW.EXE relso!.tmp"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args.size() > 1 ? row.args[1] : "in place");
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", Sample);
+    WriteBytes(dir / "relso!.tmp", "another run's output");
+    const int held = open((dir / "relso!.tmp").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    struct stat before {};
+    ASSERT_EQ(fstat(held, &before), 0);
+
+    const RunResult run = RunRelso(dir.path(), row.args);
+
+    EXPECT_EQ(run.output, row.output);
+    EXPECT_EQ(run.exitCode, row.exitCode);
+    EXPECT_EQ(Listing(dir.path()), row.listing);
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
+    struct stat after {};
+    ASSERT_EQ(stat((dir / "relso!.tmp").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "relso!.tmp was replaced";
+    EXPECT_EQ(ReadBytes(dir / "relso!.tmp"), "another run's output");
+    close(held);
+  }
+}
+
+// Closed standard streams: no file the program opens takes their numbers, so
+// nothing but the converted bytes reaches the converted file.
+TEST(HostileSetupsPosix, ClosedStandardStreams) {
+  for (const std::vector<int>& closed : std::vector<std::vector<int>>{{0, 1, 2}, {1}, {0, 1}}) {
+    SCOPED_TRACE(closed.size());
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", Sample);
+    const RunResult run = RunPrepared(dir.path(), {"GAME.EXE"}, [&] {
+      for (int fd : closed) close(fd);
+    });
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE");
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), SampleConverted);
+    EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), Sample);
+  }
+}
+
+// A console pipe whose reader has gone (as after "| head -c 200") does not stop
+// the run: its output is dropped and the conversion completes.
+TEST(HostileSetupsPosix, AConsoleThatWentAway) {
+  TempDir dir;
+  WriteBytes(dir / "GAME.EXE", Sample);
+  const RunResult run = RunPrepared(dir.path(), {"GAME.EXE"}, [] {
+    int gone[2];
+    if (pipe(gone) != 0) _exit(126);
+    close(gone[0]);
+    dup2(gone[1], STDOUT_FILENO);
+    close(gone[1]);
+  });
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE");
+  EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), SampleConverted);
+}
+
+// A write past the file-size limit is a full disk (code 39), never a kill; the
+// in-place run deletes its partial relso!.tmp, and a named destination keeps
+// what was written, as after any failure.
+TEST(HostileSetupsPosix, TheFileSizeLimitIsAFullDisk) {
+  const std::string source = Sample + std::string(200'000 - Sample.size(), 'A');
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"GAME.EXE"}, {"GAME.EXE", "NEW"}}) {
+    SCOPED_TRACE(args.size());
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", source);
+    const RunResult run = RunPrepared(dir.path(), args, [] {
+      const rlimit limit{100'000, 100'000};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.starts_with(Banner + "  Runing...\r-\r\\\r|\r")) << run.output;
+    EXPECT_TRUE(EndsWith(run.output, "\rError No:  39\r\n")) << run.output;
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), source);
+    if (args.size() == 1) {
+      EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
+    } else {
+      EXPECT_EQ(Listing(dir.path()), "GAME.EXE NEW.EXE");
+      EXPECT_LE(fs::file_size(dir / "NEW.EXE"), 100'000u);
+    }
+  }
+}
+
+// A FIFO as destination is refused at once, whether or not something reads
+// it: opening it never waits, and nothing is written into it.
+TEST(HostileSetupsPosix, AFifoIsNoDestination) {
+  for (bool reader : {true, false}) {
+    SCOPED_TRACE(reader ? "with a reader" : "without a reader");
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", Sample);
+    ASSERT_EQ(mkfifo((dir / "NEW.EXE").c_str(), 0644), 0);
+    const int readEnd = reader ? open((dir / "NEW.EXE").c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    const RunResult run = RunRelso(dir.path(), {"GAME.EXE", "NEW"});
+    EXPECT_EQ(run.output, Banner + "  Runing...\rAccess denied.\r\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Listing(dir.path()), "GAME.EXE NEW.EXE");
+    EXPECT_TRUE(fs::is_fifo(dir / "NEW.EXE"));
+    if (reader) {
+      char byte = 0;
+      EXPECT_LE(read(readEnd, &byte, 1), 0) << "bytes were written into the FIFO";
+      close(readEnd);
+    }
+  }
+}
+
+// The converted file keeps the source's permission bits, and its owner and
+// group where the program may set them (as root here); a destination the run
+// creates gets the source's permission bits less the umask.
+TEST(HostileSetupsPosix, TheSourcesPermissionsAreKept) {
+  const bool root = geteuid() == 0;
+  const uid_t owner = 4242;
+  const gid_t group = 4343;
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"GAME.EXE"}, {"GAME.EXE", "NEW"}}) {
+    SCOPED_TRACE(args.size());
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", Sample);
+    fs::permissions(dir / "GAME.EXE", fs::perms(0750));
+    if (root) {
+      ASSERT_EQ(chown((dir / "GAME.EXE").c_str(), owner, group), 0);
+    }
+    const RunResult run = RunPrepared(dir.path(), args, [] { umask(077); });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    if (args.size() == 1) {
+      EXPECT_EQ(Mode(dir / "GAME.EXE"), fs::perms(0750));
+      EXPECT_EQ(Mode(dir / "GAME.BAK"), fs::perms(0750));
+      struct stat info {};
+      ASSERT_EQ(stat((dir / "GAME.EXE").c_str(), &info), 0);
+      if (root) {
+        EXPECT_EQ(info.st_uid, owner);
+        EXPECT_EQ(info.st_gid, group);
+      } else {
+        EXPECT_EQ(info.st_uid, geteuid());
+      }
+    } else {
+      EXPECT_EQ(Mode(dir / "NEW.EXE"), fs::perms(0700));
+    }
+  }
+}
+
+// A set-user-ID bit is kept only with the owner it belongs to.
+TEST(HostileSetupsPosix, ASetUserIdBitNeverChangesOwner) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may give the file its owner; the bit then stays";
+  TempDir dir;
+  WriteBytes(dir / "GAME.EXE", Sample);
+  fs::permissions(dir / "GAME.EXE", fs::perms(04755));
+  const RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Mode(dir / "GAME.EXE"), fs::perms(04755));
+}
+
+// An absolute path is a name, not a switch: it is converted like any other.
+TEST(HostileSetupsPosix, AbsolutePathsAreNames) {
+  TempDir dir;
+  WriteBytes(dir / "GAME.EXE", Sample);
+  WriteBytes(dir / "T.COM", Sample);
+  const std::string game = (dir / "GAME.EXE").string();
+  const std::string backup = (dir / "GAME.BAK").string();
+  RunResult run = RunRelso(dir.path(), {game});
+  EXPECT_EQ(run.output, SampleReport + "Renaming sourcefile:  " + game + " to  " + backup +
+                            "\r\nCreating newfile:   " + game +
+                            "\r\nFile successfully converted!\r\n\r\nRemember! Always first run  VUNTA.COM \r\n");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), SampleConverted);
+  EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), Sample);
+
+  // A path under /tmp starts with "/t", yet it is no test switch.
+  run = RunRelso(dir.path(), {(dir / "T.COM").string(), "/t"});
+  EXPECT_EQ(run.output, SampleReport + "Simulation ONLY!\r\n");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE T.COM");
+}
