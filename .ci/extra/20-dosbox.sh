@@ -5,4 +5,4 @@ cd "$(dirname "$0")/../.."
 scripts/deps.sh nasm dosbox
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRELSO_TESTS=ON >/dev/null
 cmake --build build --target relso -j2
-RELSO_DOS_REQUIRED=1 ctest --test-dir build -R '^dos\.' --no-tests=error --output-on-failure -j2
+RELSO_DOS_REQUIRED=1 ctest --test-dir build -L dos --no-tests=error --output-on-failure -j2

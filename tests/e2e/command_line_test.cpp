@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/expected_text.h"
 #include "support/run_relso.h"
 #include "support/temp_dir.h"
 
@@ -17,14 +18,7 @@ const std::string Help = Usage + "Read KALDERIN.DOC for more informations!\r\n";
 const std::string NoSource = "Error: Can't find sourcefile! \r\n" + Usage;
 
 // A test-only run over GAME.EXE holding one OUT 42h,AL.
-const std::string Simulation =
-    "  Runing...\r-\r\\\r|\r"
-    "Metod: 1   Change No. 1\r\n"
-    "Metod: 2   Change No. 0\r\n"
-    "Metod: 3   Change No. 0\r\n"
-    "Total changed bytes:   2\r\n"
-    "\r\n"
-    "Simulation ONLY!\r\n";
+const std::string TestRun = Progress(3) + Counts(1, 0, 0) + Simulation;
 
 const std::string Game = "\xE6\x42";
 
@@ -33,12 +27,6 @@ struct CliCase {
   std::string output;  // after the banner
   int exitCode;
 };
-
-std::string Joined(const std::vector<std::string>& args) {
-  std::string text;
-  for (const std::string& arg : args) text += (text.empty() ? "" : " ") + arg;
-  return text;
-}
 
 class CommandLine : public ::testing::Test {
  protected:
@@ -86,7 +74,7 @@ TEST_F(CommandLine, HelpEndsTheRunBeforeAnyFileIsLookedAt) {
 TEST_F(CommandLine, ASwitchIsNeverAFileName) {
   RunTable({
       {{"-", "/"}, "Unknown switch: - ,ignore\r\nUnknown switch: / ,ignore\r\n" + NoSource, 1},
-      {{"-", "GAME.EXE", "/", "/t"}, "Unknown switch: - ,ignore\r\nUnknown switch: / ,ignore\r\n" + Simulation, 0},
+      {{"-", "GAME.EXE", "/", "/t"}, "Unknown switch: - ,ignore\r\nUnknown switch: / ,ignore\r\n" + TestRun, 0},
       {{"/GAME.EXE"}, "Unknown switch: /GAME.EXE ,ignore\r\n" + NoSource, 1},
       {{"/t"}, NoSource, 1},
   });
@@ -94,20 +82,11 @@ TEST_F(CommandLine, ASwitchIsNeverAFileName) {
 
 TEST_F(CommandLine, TestSwitchSpellings) {
   RunTable({
-      {{"-T", "GAME.EXE"}, Simulation, 0},
-      {{"/test", "GAME.EXE"}, Simulation, 0},
-      {{"GAME.EXE", "-s"}, Simulation, 0},
-      {{"GAME.EXE", "/S", "/t"}, Simulation, 0},
-      {{"GAME.EXE", "/Low", "/t"},
-       " Low Convertion only.\r\n"
-       "  Runing...\r-\r"
-       "Metod: 1   Change No. 1\r\n"
-       "Metod: 2   Change No. 0\r\n"
-       "Metod: 3   Change No. 0\r\n"
-       "Total changed bytes:   2\r\n"
-       "\r\n"
-       "Simulation ONLY!\r\n",
-       0},
+      {{"-T", "GAME.EXE"}, TestRun, 0},
+      {{"/test", "GAME.EXE"}, TestRun, 0},
+      {{"GAME.EXE", "-s"}, TestRun, 0},
+      {{"GAME.EXE", "/S", "/t"}, TestRun, 0},
+      {{"GAME.EXE", "/Low", "/t"}, LowOnly + Progress(1) + Counts(1, 0, 0) + Simulation, 0},
   });
 }
 
@@ -133,17 +112,8 @@ TEST_F(CommandLine, DuplicatesAreWarnedAboutAndIgnored) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output, Banner +
                             "Duplicate makfile statement:  Y.MAK ,ignore \r\n"
-                            "Duplicate destfile statement:  C.EXE ,ignore \r\n"
-                            "  Runing...\r-\r\\\r|\r"
-                            "Metod: 1   Change No. 1\r\n"
-                            "Metod: 2   Change No. 0\r\n"
-                            "Metod: 3   Change No. 0\r\n"
-                            "Total changed bytes:   2\r\n"
-                            "\r\n"
-                            "Creating newfile:   NEW.EXE\r\n"
-                            "File successfully converted!\r\n"
-                            "\r\n"
-                            "Remember! Always first run  VUNTA.COM \r\n");
+                            "Duplicate destfile statement:  C.EXE ,ignore \r\n" +
+                            Progress(3) + Counts(1, 0, 0) + Created("NEW.EXE"));
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE NEW.EXE X.MAK");
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Game);
   EXPECT_EQ(ReadBytes(dir / "NEW.EXE"), "\xCD\x60");
@@ -154,17 +124,7 @@ TEST_F(CommandLine, ADestinationInADottedDirectoryGetsTheSourceExtension) {
   fs::create_directory(dir / "out.d");
   RunResult run = RunRelso(dir.path(), {"GAME.EXE", "out.d/new"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r-\r\\\r|\r"
-                            "Metod: 1   Change No. 1\r\n"
-                            "Metod: 2   Change No. 0\r\n"
-                            "Metod: 3   Change No. 0\r\n"
-                            "Total changed bytes:   2\r\n"
-                            "\r\n"
-                            "Creating newfile:   out.d/new.EXE\r\n"
-                            "File successfully converted!\r\n"
-                            "\r\n"
-                            "Remember! Always first run  VUNTA.COM \r\n");
+  EXPECT_EQ(run.output, Banner + Progress(3) + Counts(1, 0, 0) + Created("out.d/new.EXE"));
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE out.d");
   EXPECT_EQ(Listing(dir / "out.d"), "new.EXE");
   EXPECT_EQ(ReadBytes(dir / "out.d" / "new.EXE"), "\xCD\x60");
@@ -176,16 +136,16 @@ TEST_F(CommandLine, WarningsComeInPassOrder) {
   RunTable({
       // Switches first, wherever they stand; then the MAK names; then the file names.
       {{"GAME.EXE", "NEW", "THIRD", "/q", "/t"},
-       "Unknown switch: /q ,ignore\r\nDuplicate destfile statement:  THIRD ,ignore \r\n" + Simulation, 0},
+       "Unknown switch: /q ,ignore\r\nDuplicate destfile statement:  THIRD ,ignore \r\n" + TestRun, 0},
       {{"GAME.EXE", "A.MAK", "B.MAK", "/q", "/t"},
-       "Unknown switch: /q ,ignore\r\nDuplicate makfile statement:  B.MAK ,ignore \r\n" + Simulation, 0},
+       "Unknown switch: /q ,ignore\r\nDuplicate makfile statement:  B.MAK ,ignore \r\n" + TestRun, 0},
   });
 }
 
 TEST_F(CommandLine, OnlyFiveArgumentsAreTaken) {
   RunTable({
       {{"GAME.EXE", "/t", "/q", "/z", "/y", "/h"},
-       "Unknown switch: /q ,ignore\r\nUnknown switch: /z ,ignore\r\nUnknown switch: /y ,ignore\r\n" + Simulation, 0},
+       "Unknown switch: /q ,ignore\r\nUnknown switch: /z ,ignore\r\nUnknown switch: /y ,ignore\r\n" + TestRun, 0},
       {{"/t", "/a", "/b", "/c", "/d", "GAME.EXE"},
        "Unknown switch: /a ,ignore\r\nUnknown switch: /b ,ignore\r\nUnknown switch: /c ,ignore\r\n"
        "Unknown switch: /d ,ignore\r\n" +
@@ -212,7 +172,7 @@ TEST_F(CommandLine, ArgumentsAreCutTo79Bytes) {
       {{std::string(75, 'm') + ".MAK.EXE"}, "Error:  Can't find makfile:  " + std::string(75, 'm') + ".MAK\r\nHalting!\r\n", 1},
       {{"/" + std::string(90, 'x')}, "Unknown switch: /" + std::string(78, 'x') + " ,ignore\r\n" + NoSource, 1},
       // The cut name is the one looked up.
-      {{long79 + "JUNK", "/t"}, Simulation, 0},
+      {{long79 + "JUNK", "/t"}, TestRun, 0},
   });
 }
 
@@ -248,7 +208,7 @@ TEST_F(CommandLine, ATemporaryFileNameElsewhereIsAnOrdinarySource) {
   WriteBytes(dir / "sub" / "relso!.tmp", Game);
   WriteBytes(dir / "relso!.tmp", "stale");
   RunResult run = RunRelso(dir.path(), {"sub/relso!.tmp", "/t"});
-  EXPECT_EQ(run.output, Banner + Simulation);
+  EXPECT_EQ(run.output, Banner + TestRun);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(ReadBytes(dir / "sub" / "relso!.tmp"), Game);
 }
@@ -258,18 +218,7 @@ TEST_F(CommandLine, ATemporaryFileNameElsewhereIsAnOrdinarySource) {
 TEST(CommandLineInPlace, TheSourceUnderAnotherNameConvertsInPlace) {
   const std::string original = "ab\xE6\x42" "cd\xE6\x61" "ef";
   const std::string converted = "ab\xCD\x60" "cd\xCD\x61" "ef";
-  const std::string report =
-      "  Runing...\r-\r\\\r|\r"
-      "Metod: 1   Change No. 1\r\n"
-      "Metod: 2   Change No. 1\r\n"
-      "Metod: 3   Change No. 0\r\n"
-      "Total changed bytes:   4\r\n"
-      "\r\n"
-      "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
-      "Creating newfile:   GAME.EXE\r\n"
-      "File successfully converted!\r\n"
-      "\r\n"
-      "Remember! Always first run  VUNTA.COM \r\n";
+  const std::string report = Progress(3) + Counts(1, 1, 0) + ConvertedInPlace();
   struct Row {
     std::string dest;
     bool hardLink;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/platform.h"
+#include "support/forwarding_os.h"
 
 enum class Call { FindFirst, Open, Create, Read, Write, Close, Rename, GetAttributes, SetAttributes, Delete, FreeSpace, Count };
 
@@ -21,7 +22,7 @@ struct Fault {
   bool kill = false;
 };
 
-class FaultyOs final : public platform::Services {
+class FaultyOs final : public ForwardingOs {
  public:
   std::optional<Fault> fault;
   std::optional<std::int64_t> freeSpace;  // replaces the drive's answer
@@ -29,7 +30,6 @@ class FaultyOs final : public platform::Services {
 
   int Calls(Call call) const { return calls[static_cast<int>(call)]; }
 
-  void WriteConsole(std::string_view text) override;
   int FindFirst(const std::string& name, std::int64_t& size) override;
   int OpenRead(const std::string& name, platform::FileHandle& handle) override;
   int Create(const std::string& name, platform::FileHandle& handle) override;
@@ -43,7 +43,6 @@ class FaultyOs final : public platform::Services {
   int SetAttributes(const std::string& name, unsigned attributes) override;
   int Delete(const std::string& name) override;
   std::int64_t FreeSpace() override;
-  bool SameFile(const std::string& first, const std::string& second) override;
 
  private:
   // Counts the call; true when this one is to fail.
