@@ -27,17 +27,15 @@ TEST(Conversion, OldTempLinkIsNotWrittenThrough) {
     std::string expected;
     std::string listing;
   };
+  const std::string converted = SampleReport + ConvertedInPlace();
+  const std::string nothing = Banner + Progress(3) + Counts(0, 0, 0) + NothingFound;
   const Row rows[] = {
-      {"symbolic link, success", Kind::Symlink, Sample, SampleReport + ConvertedInPlace(), "GAME.BAK GAME.EXE OTHER.TXT"},
-      {"hard link, success", Kind::HardLink, Sample, SampleReport + ConvertedInPlace(), "GAME.BAK GAME.EXE OTHER.TXT"},
-      {"dangling link, success", Kind::Dangling, Sample, SampleReport + ConvertedInPlace(),
-       "GAME.BAK GAME.EXE OTHER.TXT"},
-      {"leftover of an earlier run", Kind::Leftover, Sample, SampleReport + ConvertedInPlace(),
-       "GAME.BAK GAME.EXE OTHER.TXT"},
-      {"symbolic link, nothing found", Kind::Symlink, "no sound", Banner + Progress(3) + Counts(0, 0, 0) + NothingFound,
-       "GAME.EXE OTHER.TXT"},
-      {"hard link, nothing found", Kind::HardLink, "no sound", Banner + Progress(3) + Counts(0, 0, 0) + NothingFound,
-       "GAME.EXE OTHER.TXT"},
+      {"symbolic link, success", Kind::Symlink, Sample, converted, "GAME.BAK GAME.EXE OTHER.TXT"},
+      {"hard link, success", Kind::HardLink, Sample, converted, "GAME.BAK GAME.EXE OTHER.TXT"},
+      {"dangling link, success", Kind::Dangling, Sample, converted, "GAME.BAK GAME.EXE OTHER.TXT"},
+      {"leftover of an earlier run", Kind::Leftover, Sample, converted, "GAME.BAK GAME.EXE OTHER.TXT"},
+      {"symbolic link, nothing found", Kind::Symlink, "no sound", nothing, "GAME.EXE OTHER.TXT"},
+      {"hard link, nothing found", Kind::HardLink, "no sound", nothing, "GAME.EXE OTHER.TXT"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
