@@ -18,7 +18,7 @@ const std::string Help = Usage + "Read KALDERIN.DOC for more informations!\r\n";
 const std::string NoSource = "Error: Can't find sourcefile! \r\n" + Usage;
 
 // A test-only run over GAME.EXE holding one OUT 42h,AL.
-const std::string TestRun = Progress(3) + Counts(1, 0, 0) + Simulation;
+const std::string Simulation = Progress(3) + Counts(1, 0, 0) + SimulationOnly;
 
 const std::string Game = "\xE6\x42";
 
@@ -74,7 +74,7 @@ TEST_F(CommandLine, HelpEndsTheRunBeforeAnyFileIsLookedAt) {
 TEST_F(CommandLine, ASwitchIsNeverAFileName) {
   RunTable({
       {{"-", "/"}, "Unknown switch: - ,ignore\r\nUnknown switch: / ,ignore\r\n" + NoSource, 1},
-      {{"-", "GAME.EXE", "/", "/t"}, "Unknown switch: - ,ignore\r\nUnknown switch: / ,ignore\r\n" + TestRun, 0},
+      {{"-", "GAME.EXE", "/", "/t"}, "Unknown switch: - ,ignore\r\nUnknown switch: / ,ignore\r\n" + Simulation, 0},
       {{"/GAME.EXE"}, "Unknown switch: /GAME.EXE ,ignore\r\n" + NoSource, 1},
       {{"/t"}, NoSource, 1},
   });
@@ -82,11 +82,11 @@ TEST_F(CommandLine, ASwitchIsNeverAFileName) {
 
 TEST_F(CommandLine, TestSwitchSpellings) {
   RunTable({
-      {{"-T", "GAME.EXE"}, TestRun, 0},
-      {{"/test", "GAME.EXE"}, TestRun, 0},
-      {{"GAME.EXE", "-s"}, TestRun, 0},
-      {{"GAME.EXE", "/S", "/t"}, TestRun, 0},
-      {{"GAME.EXE", "/Low", "/t"}, LowOnly + Progress(1) + Counts(1, 0, 0) + Simulation, 0},
+      {{"-T", "GAME.EXE"}, Simulation, 0},
+      {{"/test", "GAME.EXE"}, Simulation, 0},
+      {{"GAME.EXE", "-s"}, Simulation, 0},
+      {{"GAME.EXE", "/S", "/t"}, Simulation, 0},
+      {{"GAME.EXE", "/Low", "/t"}, LowOnly + Progress(1) + Counts(1, 0, 0) + SimulationOnly, 0},
   });
 }
 
@@ -136,16 +136,16 @@ TEST_F(CommandLine, WarningsComeInPassOrder) {
   RunTable({
       // Switches first, wherever they stand; then the MAK names; then the file names.
       {{"GAME.EXE", "NEW", "THIRD", "/q", "/t"},
-       "Unknown switch: /q ,ignore\r\nDuplicate destfile statement:  THIRD ,ignore \r\n" + TestRun, 0},
+       "Unknown switch: /q ,ignore\r\nDuplicate destfile statement:  THIRD ,ignore \r\n" + Simulation, 0},
       {{"GAME.EXE", "A.MAK", "B.MAK", "/q", "/t"},
-       "Unknown switch: /q ,ignore\r\nDuplicate makfile statement:  B.MAK ,ignore \r\n" + TestRun, 0},
+       "Unknown switch: /q ,ignore\r\nDuplicate makfile statement:  B.MAK ,ignore \r\n" + Simulation, 0},
   });
 }
 
 TEST_F(CommandLine, OnlyFiveArgumentsAreTaken) {
   RunTable({
       {{"GAME.EXE", "/t", "/q", "/z", "/y", "/h"},
-       "Unknown switch: /q ,ignore\r\nUnknown switch: /z ,ignore\r\nUnknown switch: /y ,ignore\r\n" + TestRun, 0},
+       "Unknown switch: /q ,ignore\r\nUnknown switch: /z ,ignore\r\nUnknown switch: /y ,ignore\r\n" + Simulation, 0},
       {{"/t", "/a", "/b", "/c", "/d", "GAME.EXE"},
        "Unknown switch: /a ,ignore\r\nUnknown switch: /b ,ignore\r\nUnknown switch: /c ,ignore\r\n"
        "Unknown switch: /d ,ignore\r\n" +
@@ -172,7 +172,7 @@ TEST_F(CommandLine, ArgumentsAreCutTo79Bytes) {
       {{std::string(75, 'm') + ".MAK.EXE"}, "Error:  Can't find makfile:  " + std::string(75, 'm') + ".MAK\r\nHalting!\r\n", 1},
       {{"/" + std::string(90, 'x')}, "Unknown switch: /" + std::string(78, 'x') + " ,ignore\r\n" + NoSource, 1},
       // The cut name is the one looked up.
-      {{long79 + "JUNK", "/t"}, TestRun, 0},
+      {{long79 + "JUNK", "/t"}, Simulation, 0},
   });
 }
 
@@ -208,7 +208,7 @@ TEST_F(CommandLine, ATemporaryFileNameElsewhereIsAnOrdinarySource) {
   WriteBytes(dir / "sub" / "relso!.tmp", Game);
   WriteBytes(dir / "relso!.tmp", "stale");
   RunResult run = RunRelso(dir.path(), {"sub/relso!.tmp", "/t"});
-  EXPECT_EQ(run.output, Banner + TestRun);
+  EXPECT_EQ(run.output, Banner + Simulation);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(ReadBytes(dir / "sub" / "relso!.tmp"), Game);
 }

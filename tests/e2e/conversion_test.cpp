@@ -71,7 +71,7 @@ TEST(Conversion, TestOnlyWritesNothing) {
     WriteBytes(dir / "relso!.tmp", "left over");
     RunResult run = RunRelso(dir.path(), {"GAME.EXE", testSwitch});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, SampleReport + Simulation);
+    EXPECT_EQ(run.output, SampleReport + SimulationOnly);
     EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
     EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
   }
@@ -218,7 +218,7 @@ TEST(Conversion, OccurrenceAcrossChunkBoundary) {
        FileOf(128000, {{100, "\xCD\x60"}, {63999, "\xCD\x60"}, {100000, "\xCD\x60"}, {127998, "\xCD\x62"}})},
       {{"GAME.EXE", "SEL.MAK"}, report + ConvertedInPlace(),
        FileOf(128000, {{100, "\xE6\x42"}, {63999, "\xCD\x60"}, {100000, "\xE6\x42"}, {127998, "\xCD\x62"}})},
-      {{"GAME.EXE", "/t"}, report + Simulation, ""},
+      {{"GAME.EXE", "/t"}, report + SimulationOnly, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.args.back());

@@ -173,7 +173,7 @@ TEST(MakFile, NumbersFromATestRunChooseInTheRealRun) {
 
   RunResult test = RunRelso(dir.path(), {"GAME.EXE", "ONE.MAK", "/t"});
   EXPECT_EQ(test.exitCode, 0);
-  EXPECT_EQ(test.output, Banner + Progress(2) + Counts(4, 0, 0) + Simulation);
+  EXPECT_EQ(test.output, Banner + Progress(2) + Counts(4, 0, 0) + SimulationOnly);
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE ONE.MAK");
 
   RunResult real = RunRelso(dir.path(), {"GAME.EXE", "ONE.MAK"});

@@ -45,7 +45,7 @@ inline std::string Counts(long method1, long method2, long method3) {
 // The endings of a run, after its counts.
 
 // A test-only run.
-inline const std::string Simulation = "Simulation ONLY!\r\n";
+inline const std::string SimulationOnly = "Simulation ONLY!\r\n";
 
 // The converted copy written under `dest` (named, or the source's name after an in-place run).
 inline std::string Created(const std::string& dest) {

@@ -30,7 +30,7 @@ TEST(ConversionRun, FreeSpace) {
       {0, -1, {"GAME.EXE"}, Banner + refused + "You need at least      1 Kb.\r\nHalting! \r\n", 1},
       {999500, 0, {"GAME.EXE"}, Banner + refused + "You need at least   1001 Kb.\r\nHalting! \r\n", 1},
       {64000, 64000, {"GAME.EXE"}, Banner + Progress(6) + Counts(1, 0, 0) + ConvertedInPlace(), 0},
-      {64000, -1, {"GAME.EXE", "/t"}, Banner + Progress(6) + Counts(1, 0, 0) + Simulation, 0},
+      {64000, -1, {"GAME.EXE", "/t"}, Banner + Progress(6) + Counts(1, 0, 0) + SimulationOnly, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.size) + " bytes, free " + std::to_string(row.free));
@@ -154,7 +154,7 @@ TEST(ConversionRun, FailingCleanUp) {
   os.fault = Fault{Call::Delete, 1, platform::DosAccessDenied};
   RunResult run = RunInProcess(dir.path(), {"GAME.EXE", "/t"}, os);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.output, SampleReport + Simulation + "Access denied.\r\n");
+  EXPECT_EQ(run.output, SampleReport + SimulationOnly + "Access denied.\r\n");
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE relso!.tmp");
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
 }
