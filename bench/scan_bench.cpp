@@ -20,38 +20,16 @@
 #include "engine/scan.h"
 #include "platform/platform.h"
 #include "program.h"
+#include "support/forwarding_os.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
 // The host's services with a silent console: the spinner's CRs are not measured.
-class QuietOs final : public platform::Services {
+class QuietOs final : public ForwardingOs {
  public:
   void WriteConsole(std::string_view) override {}
-  int FindFirst(const std::string& n, std::int64_t& s) override { return os_.FindFirst(n, s); }
-  int OpenRead(const std::string& n, platform::FileHandle& h) override { return os_.OpenRead(n, h); }
-  int Create(const std::string& n, platform::FileHandle m, platform::FileHandle& h) override {
-    return os_.Create(n, m, h);
-  }
-  int CreateNew(const std::string& n, platform::FileHandle m, platform::FileHandle& h) override {
-    return os_.CreateNew(n, m, h);
-  }
-  int Lock(platform::FileHandle h) override { return os_.Lock(h); }
-  bool IsOpenFile(const std::string& n, platform::FileHandle h) override { return os_.IsOpenFile(n, h); }
-  int Read(platform::FileHandle h, void* b, std::size_t c) override { return os_.Read(h, b, c); }
-  int ReadSome(platform::FileHandle h, void* b, std::size_t c, std::size_t& g) override { return os_.ReadSome(h, b, c, g); }
-  int Write(platform::FileHandle h, const void* b, std::size_t c) override { return os_.Write(h, b, c); }
-  int Commit(platform::FileHandle h) override { return os_.Commit(h); }
-  int Close(platform::FileHandle h) override { return os_.Close(h); }
-  int Rename(const std::string& f, const std::string& t) override { return os_.Rename(f, t); }
-  int FlushDirectory(const std::string& n) override { return os_.FlushDirectory(n); }
-  int Delete(const std::string& n) override { return os_.Delete(n); }
-  std::int64_t FreeSpace() override { return os_.FreeSpace(); }
-  bool SameFile(const std::string& a, const std::string& b) override { return os_.SameFile(a, b); }
-
- private:
-  platform::Services& os_ = platform::NativeOs();
 };
 
 struct Pattern {

@@ -9,10 +9,6 @@
 // the converter lands here, and the target catches the end instead of exiting.
 extern "C" [[noreturn]] void __wrap__Z10EndProgrami(int code) { throw ProgramEnd{code}; }
 
-namespace {
-platform::Services& Host() { return platform::NativeOs(); }
-}  // namespace
-
 void FuzzCheckFailed(const char* condition, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: property failed: %s\n", file, line, condition);
   std::abort();
@@ -31,8 +27,6 @@ void FuzzOs::WriteConsole(std::string_view text) {
   // A spinner step is a glyph and a bare CR; lines end in CR LF.
   if (text.size() == 2 && text[1] == '\r') ++spinnerSteps;
 }
-
-int FuzzOs::FindFirst(const std::string& name, std::int64_t& size) { return Host().FindFirst(name, size); }
 
 // Nothing is opened, created, renamed or deleted on the host.
 int FuzzOs::OpenRead(const std::string&, platform::FileHandle&) { return platform::DosAccessDenied; }
@@ -68,7 +62,3 @@ int FuzzOs::Rename(const std::string&, const std::string&) { return platform::Do
 int FuzzOs::FlushDirectory(const std::string&) { return platform::DosOk; }
 int FuzzOs::Delete(const std::string&) { return platform::DosAccessDenied; }
 std::int64_t FuzzOs::FreeSpace() { return -1; }
-
-bool FuzzOs::SameFile(const std::string& first, const std::string& second) {
-  return Host().SameFile(first, second);
-}

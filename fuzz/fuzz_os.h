@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "support/forwarding_os.h"
 
 // The program's end, thrown instead of leaving the process (see EndProgram's
 // wrapper in fuzz_os.cpp), so one fuzz input can follow another.
@@ -14,7 +15,9 @@ struct ProgramEnd {
   int code;
 };
 
-class FuzzOs final : public platform::Services {
+// The search and the same-file check go to the host; the host's files are never
+// opened, created, renamed or deleted.
+class FuzzOs final : public ForwardingOs {
  public:
   static constexpr platform::FileHandle SourceHandle = 100;
   static constexpr platform::FileHandle DestHandle = 101;
@@ -25,7 +28,6 @@ class FuzzOs final : public platform::Services {
   long spinnerSteps = 0;
 
   void WriteConsole(std::string_view text) override;
-  int FindFirst(const std::string& name, std::int64_t& size) override;
   int OpenRead(const std::string& name, platform::FileHandle& handle) override;
   int Create(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) override;
   int CreateNew(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) override;
@@ -40,7 +42,6 @@ class FuzzOs final : public platform::Services {
   int FlushDirectory(const std::string& name) override;
   int Delete(const std::string& name) override;
   std::int64_t FreeSpace() override;
-  bool SameFile(const std::string& first, const std::string& second) override;
 };
 
 // The layer every target runs on, put in place on first use.

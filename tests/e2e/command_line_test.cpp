@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/expected_text.h"
 #include "support/run_relso.h"
 #include "support/temp_dir.h"
 
@@ -17,14 +18,7 @@ const std::string Help = Usage + "Read KALDERIN.DOC for more informations!\r\n";
 const std::string NoSource = "Error: Can't find sourcefile! \r\n" + Usage;
 
 // A test-only run over GAME.EXE holding one OUT 42h,AL.
-const std::string Simulation =
-    "  Runing...\r-\r\\\r|\r"
-    "Metod: 1   Change No. 1\r\n"
-    "Metod: 2   Change No. 0\r\n"
-    "Metod: 3   Change No. 0\r\n"
-    "Total changed bytes:   2\r\n"
-    "\r\n"
-    "Simulation ONLY!\r\n";
+const std::string Simulation = Progress(3) + Counts(1, 0, 0) + SimulationOnly;
 
 const std::string Game = "\xE6\x42";
 
@@ -33,12 +27,6 @@ struct CliCase {
   std::string output;  // after the banner
   int exitCode;
 };
-
-std::string Joined(const std::vector<std::string>& args) {
-  std::string text;
-  for (const std::string& arg : args) text += (text.empty() ? "" : " ") + arg;
-  return text;
-}
 
 class CommandLine : public ::testing::Test {
  protected:
@@ -98,16 +86,7 @@ TEST_F(CommandLine, TestSwitchSpellings) {
       {{"/test", "GAME.EXE"}, Simulation, 0},
       {{"GAME.EXE", "-s"}, Simulation, 0},
       {{"GAME.EXE", "/S", "/t"}, Simulation, 0},
-      {{"GAME.EXE", "/Low", "/t"},
-       " Low Convertion only.\r\n"
-       "  Runing...\r-\r"
-       "Metod: 1   Change No. 1\r\n"
-       "Metod: 2   Change No. 0\r\n"
-       "Metod: 3   Change No. 0\r\n"
-       "Total changed bytes:   2\r\n"
-       "\r\n"
-       "Simulation ONLY!\r\n",
-       0},
+      {{"GAME.EXE", "/Low", "/t"}, LowOnly + Progress(1) + Counts(1, 0, 0) + SimulationOnly, 0},
   });
 }
 
@@ -133,17 +112,8 @@ TEST_F(CommandLine, DuplicatesAreWarnedAboutAndIgnored) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output, Banner +
                             "Duplicate makfile statement:  Y.MAK ,ignore \r\n"
-                            "Duplicate destfile statement:  C.EXE ,ignore \r\n"
-                            "  Runing...\r-\r\\\r|\r"
-                            "Metod: 1   Change No. 1\r\n"
-                            "Metod: 2   Change No. 0\r\n"
-                            "Metod: 3   Change No. 0\r\n"
-                            "Total changed bytes:   2\r\n"
-                            "\r\n"
-                            "Creating newfile:   NEW.EXE\r\n"
-                            "File successfully converted!\r\n"
-                            "\r\n"
-                            "Remember! Always first run  VUNTA.COM \r\n");
+                            "Duplicate destfile statement:  C.EXE ,ignore \r\n" +
+                            Progress(3) + Counts(1, 0, 0) + Created("NEW.EXE"));
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE NEW.EXE X.MAK");
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Game);
   EXPECT_EQ(ReadBytes(dir / "NEW.EXE"), "\xCD\x60");
@@ -154,17 +124,7 @@ TEST_F(CommandLine, ADestinationInADottedDirectoryGetsTheSourceExtension) {
   fs::create_directory(dir / "out.d");
   RunResult run = RunRelso(dir.path(), {"GAME.EXE", "out.d/new"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r-\r\\\r|\r"
-                            "Metod: 1   Change No. 1\r\n"
-                            "Metod: 2   Change No. 0\r\n"
-                            "Metod: 3   Change No. 0\r\n"
-                            "Total changed bytes:   2\r\n"
-                            "\r\n"
-                            "Creating newfile:   out.d/new.EXE\r\n"
-                            "File successfully converted!\r\n"
-                            "\r\n"
-                            "Remember! Always first run  VUNTA.COM \r\n");
+  EXPECT_EQ(run.output, Banner + Progress(3) + Counts(1, 0, 0) + Created("out.d/new.EXE"));
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE out.d");
   EXPECT_EQ(Listing(dir / "out.d"), "new.EXE");
   EXPECT_EQ(ReadBytes(dir / "out.d" / "new.EXE"), "\xCD\x60");
@@ -259,18 +219,7 @@ TEST_F(CommandLine, ATemporaryFileNameElsewhereIsAnOrdinarySource) {
 TEST(CommandLineInPlace, TheSourceUnderAnotherNameConvertsInPlace) {
   const std::string original = "ab\xE6\x42" "cd\xE6\x61" "ef";
   const std::string converted = "ab\xCD\x60" "cd\xCD\x61" "ef";
-  const std::string report =
-      "  Runing...\r-\r\\\r|\r"
-      "Metod: 1   Change No. 1\r\n"
-      "Metod: 2   Change No. 1\r\n"
-      "Metod: 3   Change No. 0\r\n"
-      "Total changed bytes:   4\r\n"
-      "\r\n"
-      "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
-      "Creating newfile:   GAME.EXE\r\n"
-      "File successfully converted!\r\n"
-      "\r\n"
-      "Remember! Always first run  VUNTA.COM \r\n";
+  const std::string report = Progress(3) + Counts(1, 1, 0) + ConvertedInPlace();
   struct Row {
     std::string dest;
     bool hardLink;

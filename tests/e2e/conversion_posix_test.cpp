@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/expected_text.h"
 #include "support/run_relso.h"
 #include "support/sample_game.h"
 #include "support/temp_dir.h"
@@ -26,31 +27,15 @@ TEST(Conversion, OldTempLinkIsNotWrittenThrough) {
     std::string expected;
     std::string listing;
   };
+  const std::string converted = SampleReport + ConvertedInPlace();
+  const std::string nothing = Banner + Progress(3) + Counts(0, 0, 0) + NothingFound;
   const Row rows[] = {
-      {"symbolic link, success", Kind::Symlink, Sample, SampleReport + ConvertedInPlace,
-       "GAME.BAK GAME.EXE OTHER.TXT"},
-      {"hard link, success", Kind::HardLink, Sample, SampleReport + ConvertedInPlace,
-       "GAME.BAK GAME.EXE OTHER.TXT"},
-      {"dangling link, success", Kind::Dangling, Sample, SampleReport + ConvertedInPlace,
-       "GAME.BAK GAME.EXE OTHER.TXT"},
-      {"leftover of an earlier run", Kind::Leftover, Sample, SampleReport + ConvertedInPlace,
-       "GAME.BAK GAME.EXE OTHER.TXT"},
-      {"symbolic link, nothing found", Kind::Symlink, "no sound", Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 0\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 0\r\n"
-           "Total changed bytes:   0\r\n"
-           "\r\n" + NothingFound,
-       "GAME.EXE OTHER.TXT"},
-      {"hard link, nothing found", Kind::HardLink, "no sound", Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 0\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 0\r\n"
-           "Total changed bytes:   0\r\n"
-           "\r\n" + NothingFound,
-       "GAME.EXE OTHER.TXT"},
+      {"symbolic link, success", Kind::Symlink, Sample, converted, "GAME.BAK GAME.EXE OTHER.TXT"},
+      {"hard link, success", Kind::HardLink, Sample, converted, "GAME.BAK GAME.EXE OTHER.TXT"},
+      {"dangling link, success", Kind::Dangling, Sample, converted, "GAME.BAK GAME.EXE OTHER.TXT"},
+      {"leftover of an earlier run", Kind::Leftover, Sample, converted, "GAME.BAK GAME.EXE OTHER.TXT"},
+      {"symbolic link, nothing found", Kind::Symlink, "no sound", nothing, "GAME.EXE OTHER.TXT"},
+      {"hard link, nothing found", Kind::HardLink, "no sound", nothing, "GAME.EXE OTHER.TXT"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -92,8 +77,7 @@ TEST(Conversion, SecondRenameToAnotherDeviceIsUndone) {
   const std::string source = (fs::relative(sourceDir.path(), work) / "GAME.EXE").string();
   RunResult run = RunRelso(work, {source});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.output, SampleReport +
-                            "Error No:  17\r\n");
+  EXPECT_EQ(run.output, SampleReport + "Error No:  17\r\n");
   EXPECT_EQ(Listing(sourceDir.path()), "GAME.EXE");
   EXPECT_EQ(ReadBytes(sourceDir / "GAME.EXE"), Sample);
   EXPECT_EQ(Listing(work), "");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/expected_text.h"
 #include "support/run_relso.h"
 #include "support/sample_game.h"
 #include "support/temp_dir.h"
@@ -20,8 +21,6 @@ std::string FileOf(std::size_t size, const std::vector<std::pair<std::size_t, st
   return bytes;
 }
 
-// What a run should make of one occurrence of each kind.
-
 }  // namespace
 
 // Show that an in-place run keeps the original as GAME.BAK and puts the converted bytes under GAME.EXE.
@@ -30,12 +29,7 @@ TEST(Conversion, InPlaceSuccess) {
   WriteBytes(dir / "GAME.EXE", Sample);
   RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, SampleReport +
-                            "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
-                            "Creating newfile:   GAME.EXE\r\n"
-                            "File successfully converted!\r\n"
-                            "\r\n"
-                            "Remember! Always first run  VUNTA.COM \r\n");
+  EXPECT_EQ(run.output, SampleReport + ConvertedInPlace());
   EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE");
   EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), Sample);
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), SampleConverted);
@@ -50,49 +44,10 @@ TEST(Conversion, NoSoundFound) {
     std::string expected;
   };
   const Row rows[] = {
-      {"nothing at all", "plain text",
-       Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 0\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 0\r\n"
-           "Total changed bytes:   0\r\n"
-           "\r\n"
-           "No sound support found \r\n"
-           "(or file already converted).\r\n"
-           "Try another file.\r\n"},
-      {"an already converted file", SampleConverted,
-       Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 0\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 0\r\n"
-           "Total changed bytes:   0\r\n"
-           "\r\n"
-           "No sound support found \r\n"
-           "(or file already converted).\r\n"
-           "Try another file.\r\n"},
-      {"only method 3", "\xE4\x61 and \xE4\x61",
-       Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 0\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 2\r\n"
-           "Total changed bytes:   4\r\n"
-           "\r\n"
-           "No sound support found \r\n"
-           "Try another file.\r\n"},
-      {"a file ending in E6", "ab\xE6",
-       Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 0\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 0\r\n"
-           "Total changed bytes:   0\r\n"
-           "\r\n"
-           "No sound support found \r\n"
-           "(or file already converted).\r\n"
-           "Try another file.\r\n"},
+      {"nothing at all", "plain text", Banner + Progress(3) + Counts(0, 0, 0) + NothingFound},
+      {"an already converted file", SampleConverted, Banner + Progress(3) + Counts(0, 0, 0) + NothingFound},
+      {"only method 3", "\xE4\x61 and \xE4\x61", Banner + Progress(3) + Counts(0, 0, 2) + OnlyMethod3Found},
+      {"a file ending in E6", "ab\xE6", Banner + Progress(3) + Counts(0, 0, 0) + NothingFound},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -116,8 +71,7 @@ TEST(Conversion, TestOnlyWritesNothing) {
     WriteBytes(dir / "relso!.tmp", "left over");
     RunResult run = RunRelso(dir.path(), {"GAME.EXE", testSwitch});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, SampleReport +
-                              "Simulation ONLY!\r\n");
+    EXPECT_EQ(run.output, SampleReport + SimulationOnly);
     EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
     EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
   }
@@ -135,40 +89,15 @@ TEST(Conversion, DestinationGiven) {
     std::string destBytes;
   };
   const Row rows[] = {
-      {{"GAME.EXE", "NEW"}, Sample,
-       SampleReport +
-           "Creating newfile:   NEW.EXE\r\n"
-           "File successfully converted!\r\n"
-           "\r\n"
-           "Remember! Always first run  VUNTA.COM \r\n",
-       "GAME.EXE NEW.EXE", "NEW.EXE", SampleConverted},
-      {{"GAME.EXE", "out.com"}, Sample,
-       SampleReport +
-           "Creating newfile:   out.com\r\n"
-           "File successfully converted!\r\n"
-           "\r\n"
-           "Remember! Always first run  VUNTA.COM \r\n",
-       "GAME.EXE out.com", "out.com", SampleConverted},
+      {{"GAME.EXE", "NEW"}, Sample, SampleReport + Created("NEW.EXE"), "GAME.EXE NEW.EXE", "NEW.EXE", SampleConverted},
+      {{"GAME.EXE", "out.com"}, Sample, SampleReport + Created("out.com"), "GAME.EXE out.com", "out.com",
+       SampleConverted},
       // Only method 3: the copy stays, with its replacement in it.
-      {{"GAME.EXE", "NEW"}, "x\xE4\x61y",
-       Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 0\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   2\r\n"
-           "\r\n"
-           "No sound support found \r\n"
-           "Try another file.\r\n",
+      {{"GAME.EXE", "NEW"}, "x\xE4\x61y", Banner + Progress(3) + Counts(0, 0, 1) + OnlyMethod3Found,
        "GAME.EXE NEW.EXE", "NEW.EXE", "x\xCD\x62y"},
       // An existing destination is emptied and written anew.
-      {{"GAME.EXE", "OLD.EXE"}, Sample,
-       SampleReport +
-           "Creating newfile:   OLD.EXE\r\n"
-           "File successfully converted!\r\n"
-           "\r\n"
-           "Remember! Always first run  VUNTA.COM \r\n",
-       "GAME.EXE OLD.EXE", "OLD.EXE", SampleConverted},
+      {{"GAME.EXE", "OLD.EXE"}, Sample, SampleReport + Created("OLD.EXE"), "GAME.EXE OLD.EXE", "OLD.EXE",
+       SampleConverted},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.args[1] + " " + std::to_string(row.bytes.size()));
@@ -217,42 +146,10 @@ TEST(Conversion, ChunkSizes) {
     std::string expected;
   };
   const Row rows[] = {
-      {64000,
-       Banner +
-           "  Runing...\r-\r\\\r|\r/\r-\r\\\r"
-           "Metod: 1   Change No. 1\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   4\r\n"
-           "\r\n" +
-           ConvertedInPlace},
-      {64001,
-       Banner +
-           "  Runing...\r-\r\\\r|\r/\r-\r\\\r"
-           "Metod: 1   Change No. 1\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   4\r\n"
-           "\r\n" +
-           ConvertedInPlace},
-      {128000,
-       Banner +
-           "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r"
-           "Metod: 1   Change No. 1\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   4\r\n"
-           "\r\n" +
-           ConvertedInPlace},
-      {128001,
-       Banner +
-           "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r"
-           "Metod: 1   Change No. 1\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 1\r\n"
-           "Total changed bytes:   4\r\n"
-           "\r\n" +
-           ConvertedInPlace},
+      {64000, Banner + Progress(6) + Counts(1, 0, 1) + ConvertedInPlace()},
+      {64001, Banner + Progress(6) + Counts(1, 0, 1) + ConvertedInPlace()},
+      {128000, Banner + Progress(9) + Counts(1, 0, 1) + ConvertedInPlace()},
+      {128001, Banner + Progress(9) + Counts(1, 0, 1) + ConvertedInPlace()},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.size);
@@ -274,16 +171,7 @@ TEST(Conversion, EmptyFile) {
   WriteBytes(dir / "GAME.EXE", "");
   RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r-\r\\\r|\r"
-                            "Metod: 1   Change No. 0\r\n"
-                            "Metod: 2   Change No. 0\r\n"
-                            "Metod: 3   Change No. 0\r\n"
-                            "Total changed bytes:   0\r\n"
-                            "\r\n"
-                            "No sound support found \r\n"
-                            "(or file already converted).\r\n"
-                            "Try another file.\r\n");
+  EXPECT_EQ(run.output, Banner + Progress(3) + Counts(0, 0, 0) + NothingFound);
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), "");
 }
@@ -296,25 +184,11 @@ TEST(Conversion, SpinnerSequence) {
     std::string expected;
   };
   const Row rows[] = {
+      // The glyphs spelled out here; elsewhere Progress(steps) gives them.
       {{"GAME.EXE"},
-       Banner +
-           "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r\\\r|\r"
-           "Metod: 1   Change No. 0\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 0\r\n"
-           "Total changed bytes:   0\r\n"
-           "\r\n" +
-           NothingFound},
+       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r\\\r|\r" + Counts(0, 0, 0) + NothingFound},
       {{"GAME.EXE", "/l"},
-       Banner +
-           " Low Convertion only.\r\n"
-           "  Runing...\r-\r\\\r|\r/\r-\r"
-           "Metod: 1   Change No. 0\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 0\r\n"
-           "Total changed bytes:   0\r\n"
-           "\r\n" +
-           NothingFound},
+       Banner + LowOnly + "  Runing...\r-\r\\\r|\r/\r-\r" + Counts(0, 0, 0) + NothingFound},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.args.back());
@@ -333,24 +207,18 @@ TEST(Conversion, SpinnerSequence) {
 TEST(Conversion, OccurrenceAcrossChunkBoundary) {
   const std::string source =
       FileOf(128000, {{100, "\xE6\x42"}, {63999, "\xE6\x42"}, {100000, "\xE6\x42"}, {127998, "\xE4\x61"}});
-  const std::string counts =
-      "Metod: 1   Change No. 3\r\n"
-      "Metod: 2   Change No. 0\r\n"
-      "Metod: 3   Change No. 1\r\n"
-      "Total changed bytes:   8\r\n"
-      "\r\n";
+  const std::string report = Banner + Progress(9) + Counts(3, 0, 1);
   struct Row {
     std::vector<std::string> args;
     std::string expected;
     std::string converted;
   };
   const Row rows[] = {
-      {{"GAME.EXE"}, Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r" + counts + ConvertedInPlace,
+      {{"GAME.EXE"}, report + ConvertedInPlace(),
        FileOf(128000, {{100, "\xCD\x60"}, {63999, "\xCD\x60"}, {100000, "\xCD\x60"}, {127998, "\xCD\x62"}})},
-      {{"GAME.EXE", "SEL.MAK"}, Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r" + counts + ConvertedInPlace,
+      {{"GAME.EXE", "SEL.MAK"}, report + ConvertedInPlace(),
        FileOf(128000, {{100, "\xE6\x42"}, {63999, "\xCD\x60"}, {100000, "\xE6\x42"}, {127998, "\xCD\x62"}})},
-      {{"GAME.EXE", "/t"}, Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r" + counts + "Simulation ONLY!\r\n",
-       ""},
+      {{"GAME.EXE", "/t"}, report + SimulationOnly, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.args.back());
@@ -379,16 +247,7 @@ TEST(Conversion, NoMatchWithLeftoverBytes) {
   WriteBytes(dir / "GAME.EXE", source);
   RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r-\r\\\r|\r/\r-\r\\\r"
-                            "Metod: 1   Change No. 0\r\n"
-                            "Metod: 2   Change No. 0\r\n"
-                            "Metod: 3   Change No. 0\r\n"
-                            "Total changed bytes:   0\r\n"
-                            "\r\n"
-                            "No sound support found \r\n"
-                            "(or file already converted).\r\n"
-                            "Try another file.\r\n");
+  EXPECT_EQ(run.output, Banner + Progress(6) + Counts(0, 0, 0) + NothingFound);
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), source);
 }
@@ -399,19 +258,7 @@ TEST(Conversion, LowConversion) {
   WriteBytes(dir / "GAME.EXE", Sample);
   RunResult run = RunRelso(dir.path(), {"/l", "GAME.EXE"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            " Low Convertion only.\r\n"
-                            "  Runing...\r-\r"
-                            "Metod: 1   Change No. 2\r\n"
-                            "Metod: 2   Change No. 0\r\n"
-                            "Metod: 3   Change No. 0\r\n"
-                            "Total changed bytes:   4\r\n"
-                            "\r\n"
-                            "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
-                            "Creating newfile:   GAME.EXE\r\n"
-                            "File successfully converted!\r\n"
-                            "\r\n"
-                            "Remember! Always first run  VUNTA.COM \r\n");
+  EXPECT_EQ(run.output, Banner + LowOnly + Progress(1) + Counts(2, 0, 0) + ConvertedInPlace());
   EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE");
   EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), Sample);
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), "MZ\xCD\x60.\xE6\x61.\xE4\x61.\xCD\x60");
@@ -430,14 +277,13 @@ TEST(Conversion, WideTotal) {
   WriteBytes(dir / "GAME.EXE", source);
   RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r-\r\\\r|\r"
+  EXPECT_EQ(run.output, Banner + Progress(3) +
                             "Metod: 1   Change No. 500\r\n"
                             "Metod: 2   Change No. 1\r\n"
                             "Metod: 3   Change No. 0\r\n"
                             "Total changed bytes:1002\r\n"
                             "\r\n" +
-                            ConvertedInPlace);
+                            ConvertedInPlace());
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), converted);
 }
 
@@ -458,7 +304,7 @@ TEST(Conversion, DestinationIsADirectory) {
     WriteBytes(dir / row.directory / "inside", "kept");
     RunResult run = RunRelso(dir.path(), row.args);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, Banner + "  Runing...\rAccess denied.\r\n");
+    EXPECT_EQ(run.output, Banner + Progress(0) + "Access denied.\r\n");
     EXPECT_EQ(Listing(dir.path()), "GAME.EXE " + row.directory);
     EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
     EXPECT_EQ(Listing(dir / row.directory), "inside");
@@ -476,32 +322,9 @@ TEST(Conversion, NamedTempDestinationSurvives) {
     std::string destBytes;
   };
   const Row rows[] = {
-      {"relso!.tmp", Sample,
-       SampleReport +
-           "Creating newfile:   relso!.tmp\r\n"
-           "File successfully converted!\r\n"
-           "\r\n"
-           "Remember! Always first run  VUNTA.COM \r\n",
-       SampleConverted},
-      {"./relso!.tmp", Sample,
-       SampleReport +
-           "Creating newfile:   ./relso!.tmp\r\n"
-           "File successfully converted!\r\n"
-           "\r\n"
-           "Remember! Always first run  VUNTA.COM \r\n",
-       SampleConverted},
-      {"relso!.tmp", "nothing",
-       Banner +
-           "  Runing...\r-\r\\\r|\r"
-           "Metod: 1   Change No. 0\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 0\r\n"
-           "Total changed bytes:   0\r\n"
-           "\r\n"
-           "No sound support found \r\n"
-           "(or file already converted).\r\n"
-           "Try another file.\r\n",
-       "nothing"},
+      {"relso!.tmp", Sample, SampleReport + Created("relso!.tmp"), SampleConverted},
+      {"./relso!.tmp", Sample, SampleReport + Created("./relso!.tmp"), SampleConverted},
+      {"relso!.tmp", "nothing", Banner + Progress(3) + Counts(0, 0, 0) + NothingFound, "nothing"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.dest + " " + row.bytes);
@@ -514,4 +337,40 @@ TEST(Conversion, NamedTempDestinationSurvives) {
     EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), row.bytes);
     EXPECT_EQ(ReadBytes(dir / "relso!.tmp"), row.destBytes);
   }
+}
+
+// Show that a name longer than 79 bytes is cut to 79 before anything looks at
+// it: the cut source is converted in place and restored, its backup's name
+// goes past 79 bytes whole, and a named destination is written under its cut name.
+// Names longer than the 79 characters of a DOS path are used whole, never cut
+// onto another file: the source, its backup and a destination.
+TEST(Conversion, OverLongNames) {
+  const std::string stem(79, 'L');
+  const std::string name = stem + ".EXE";
+  const std::string backup = stem + ".BAK";
+  TempDir dir;
+  WriteBytes(dir / name, Sample);
+  WriteBytes(dir / stem, "another file");
+
+  RunResult convert = RunRelso(dir.path(), {name});
+  EXPECT_EQ(convert.exitCode, 0);
+  EXPECT_EQ(convert.output, SampleReport + ConvertedInPlace(name, backup));
+  EXPECT_EQ(Listing(dir.path()), stem + " " + backup + " " + name);
+  EXPECT_EQ(ReadBytes(dir / backup), Sample);
+  EXPECT_EQ(ReadBytes(dir / name), SampleConverted);
+  EXPECT_EQ(ReadBytes(dir / stem), "another file");
+
+  RunResult restore = RunRelso(dir.path(), {name, "/r"});
+  EXPECT_EQ(restore.exitCode, 0);
+  EXPECT_EQ(restore.output, Banner + Restored(name, backup));
+  EXPECT_EQ(Listing(dir.path()), stem + " " + name);
+  EXPECT_EQ(ReadBytes(dir / name), Sample);
+
+  const std::string dest = std::string(83, 'd') + ".EXE";
+  RunResult copy = RunRelso(dir.path(), {name, std::string(83, 'd')});
+  EXPECT_EQ(copy.exitCode, 0);
+  EXPECT_EQ(copy.output, SampleReport + Created(dest));
+  EXPECT_EQ(Listing(dir.path()), stem + " " + name + " " + dest);
+  EXPECT_EQ(ReadBytes(dir / name), Sample);
+  EXPECT_EQ(ReadBytes(dir / dest), SampleConverted);
 }

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
+#include "support/expected_text.h"
 #include "support/run_relso.h"
 #include "support/sample_game.h"
 #include "support/temp_dir.h"
@@ -29,43 +31,18 @@ namespace {
 // streams, limits, signals); gives what reached the test's pipe and how it ended
 // (-1 when a signal ended it).
 RunResult RunPrepared(const fs::path& dir, const std::vector<std::string>& args, const std::function<void()>& prepare) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe");
-  pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    if (chdir(dir.c_str()) != 0) _exit(127);
+  return RunInChild(dir, [&] {
     // The defaults, whatever the test runner set: a signal the program does not handle kills it.
     signal(SIGPIPE, SIG_DFL);
     signal(SIGXFSZ, SIG_DFL);
     prepare();
-    std::vector<char*> argv{const_cast<char*>(RELSO_BINARY)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(RELSO_BINARY, argv.data());
-    _exit(127);
-  }
-  close(pipeEnds[1]);
-  RunResult result;
-  char chunk[4096];
-  for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
-    result.output.append(chunk, static_cast<std::size_t>(got));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    ExecBinary(RELSO_BINARY, args);
+  });
 }
 
 fs::perms Mode(const fs::path& file) { return fs::status(file).permissions(); }
 
-const std::string InPlaceDone = SampleReport + ConvertedInPlace;
+const std::string InPlaceDone = SampleReport + ConvertedInPlace();
 
 }  // namespace
 
@@ -159,7 +136,7 @@ TEST(HostileSetupsPosix, TheFileSizeLimitIsAFullDisk) {
     });
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.output.starts_with(Banner + "  Runing...\r-\r\\\r|\r")) << run.output;
-    EXPECT_TRUE(EndsWith(run.output, "\rError No:  39\r\n")) << run.output;
+    EXPECT_TRUE(run.output.ends_with("\rError No:  39\r\n")) << run.output;
     EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), source);
     if (args.size() == 1) {
       EXPECT_EQ(Listing(dir.path()), "GAME.EXE");

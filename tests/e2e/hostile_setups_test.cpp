@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/expected_text.h"
 #include "support/run_relso.h"
 #include "support/sample_game.h"
 #include "support/temp_dir.h"
@@ -35,31 +36,6 @@ Files FilesIn(const fs::path& dir) {
 
 bool ReadOnly(const fs::path& file) {
   return (fs::status(file).permissions() & fs::perms::owner_write) == fs::perms::none;
-}
-
-// A progress line and `steps` spinner glyphs.
-std::string Progress(int steps) {
-  static const char glyphs[] = {'-', '\\', '|', '/'};
-  std::string text = "  Runing...\r";
-  for (int step = 0; step < steps; ++step) text += std::string(1, glyphs[step % 4]) + "\r";
-  return text;
-}
-
-std::string Counts(int first, int second, int third) {
-  return "Metod: 1   Change No. " + std::to_string(first) + "\r\nMetod: 2   Change No. " + std::to_string(second) +
-         "\r\nMetod: 3   Change No. " + std::to_string(third) + "\r\nTotal changed bytes:" +
-         [](std::string total) { return std::string(total.size() < 4 ? 4 - total.size() : 0, ' ') + total; }(
-             std::to_string(2 * (first + second + third))) +
-         "\r\n\r\n";
-}
-
-std::string Converted(const std::string& source, const std::string& backup) {
-  return "Renaming sourcefile:  " + source + " to  " + backup + "\r\nCreating newfile:   " + source +
-         "\r\nFile successfully converted!\r\n\r\nRemember! Always first run  VUNTA.COM \r\n";
-}
-
-std::string Created(const std::string& dest) {
-  return "Creating newfile:   " + dest + "\r\nFile successfully converted!\r\n\r\nRemember! Always first run  VUNTA.COM \r\n";
 }
 
 std::string Fatal(const std::string& text) { return "Error: " + text + "\r\nHalting!\r\n"; }
@@ -97,7 +73,7 @@ void RunSetup(const Setup& setup) {
 // 200,000 bytes (four chunks) holding the sample's four occurrences and one more at the end.
 std::string Large() { return Sample + std::string(200'000 - Sample.size() - 2, 'A') + "\xE6\x42"; }
 
-std::string LargeConverted() { return SampleConverted + std::string(200'000 - Sample.size() - 2, 'A') + "\xCD\x60"; }
+std::string LargeConvertedInPlace() { return SampleConverted + std::string(200'000 - Sample.size() - 2, 'A') + "\xCD\x60"; }
 #endif
 
 }  // namespace
@@ -123,9 +99,9 @@ TEST(HostileSetups, WildcardCharactersAreLiteral) {
   RunSetup({"a?.exe beside a smaller a1.exe",
        {{"a?.exe", Large()}, {"a1.exe", std::string(119, 'x')}},
        {"a?.exe"},
-       Progress(12) + Counts(3, 1, 1) + Converted("a?.exe", "a?.BAK"),
+       Progress(12) + Counts(3, 1, 1) + ConvertedInPlace("a?.exe", "a?.BAK"),
        0,
-       {{"a?.exe", LargeConverted()}, {"a?.BAK", Large()}, {"a1.exe", std::string(119, 'x')}}});
+       {{"a?.exe", LargeConvertedInPlace()}, {"a?.BAK", Large()}, {"a1.exe", std::string(119, 'x')}}});
 #endif
 }
 
@@ -168,7 +144,7 @@ TEST(HostileSetups, ALongDestinationIsNeverCut) {
   const std::string existing(79, 'd');
   const std::string dest = existing + ".COM";
   RunSetup({"83-character destination", {{"T.COM", Sample}, {existing, "precious"}}, {"T.COM", dest},
-       Progress(3) + SampleCounts + Created(dest), 0,
+       Progress(3) + Counts(2, 1, 1) + Created(dest), 0,
        {{"T.COM", Sample}, {existing, "precious"}, {dest, SampleConverted}}});
 }
 
@@ -178,13 +154,13 @@ TEST(HostileSetups, DeletingALinkChangesNoOtherFile) {
   const std::string keep = "keep me";
   const std::vector<std::pair<std::string, std::string>> link = {{"relso!.tmp", "KEEP.DAT"}};
   RunSetup({"test only", {{"GAME.EXE", Sample}, {"KEEP.DAT", keep}}, {"GAME.EXE", "/t"},
-       Progress(3) + SampleCounts + "Simulation ONLY!\r\n", 0, {{"GAME.EXE", Sample}, {"KEEP.DAT", keep}}, link,
+       Progress(3) + Counts(2, 1, 1) + "Simulation ONLY!\r\n", 0, {{"GAME.EXE", Sample}, {"KEEP.DAT", keep}}, link,
        {"KEEP.DAT"}});
   RunSetup({"destination given", {{"GAME.EXE", Sample}, {"KEEP.DAT", keep}}, {"GAME.EXE", "NEW"},
-       Progress(3) + SampleCounts + Created("NEW.EXE"), 0,
+       Progress(3) + Counts(2, 1, 1) + Created("NEW.EXE"), 0,
        {{"GAME.EXE", Sample}, {"KEEP.DAT", keep}, {"NEW.EXE", SampleConverted}}, link, {"KEEP.DAT"}});
   RunSetup({"in place", {{"GAME.EXE", Sample}, {"KEEP.DAT", keep}}, {"GAME.EXE"},
-       Progress(3) + SampleCounts + Converted("GAME.EXE", "GAME.BAK"), 0,
+       Progress(3) + Counts(2, 1, 1) + ConvertedInPlace("GAME.EXE", "GAME.BAK"), 0,
        {{"GAME.EXE", SampleConverted}, {"GAME.BAK", Sample}, {"KEEP.DAT", keep}}, link, {"KEEP.DAT"}});
 }
 
@@ -210,7 +186,7 @@ TEST(HostileSetups, ADeviceIsNoDestination) {
 TEST(HostileSetups, MakFileWithLfLineEnds) {
   const std::string game = "\xE6\x42 \xE6\x42 \xE6\x61 \xE6\x61 \xE4\x61";
   const std::string chosen = "\xCD\x60 \xE6\x42 \xCD\x61 \xE6\x61 \xE4\x61";
-  const std::string output = Progress(2) + Counts(2, 2, 0) + Converted("GAME.EXE", "GAME.BAK");
+  const std::string output = Progress(2) + Counts(2, 2, 0) + ConvertedInPlace("GAME.EXE", "GAME.BAK");
   for (const std::string lineEnd : {"\n", "\r\n"}) {
     const std::string mak = "m2 S 2" + lineEnd + "m1 X 1" + lineEnd + "m3 -" + lineEnd;
     RunSetup({lineEnd == "\n" ? "LF" : "CR LF", {{"GAME.EXE", game}, {"C.MAK", mak}}, {"GAME.EXE", "C.MAK"}, output, 0,
@@ -222,12 +198,12 @@ TEST(HostileSetups, MakFileWithLfLineEnds) {
 // never taken for a look-alike (ā for a).
 TEST(HostileSetups, UnicodeNames) {
   RunSetup({"ā.exe beside a.exe", {{"ā.exe", Sample}, {"a.exe", "plain"}}, {"ā.exe"},
-       Progress(3) + SampleCounts + Converted("ā.exe", "ā.BAK"), 0,
+       Progress(3) + Counts(2, 1, 1) + ConvertedInPlace("ā.exe", "ā.BAK"), 0,
        {{"ā.exe", SampleConverted}, {"ā.BAK", Sample}, {"a.exe", "plain"}}});
   RunSetup({"Cyrillic source and destination", {{"игра.exe", Sample}}, {"игра.exe", "новая"},
-       Progress(3) + SampleCounts + Created("новая.EXE"), 0, {{"игра.exe", Sample}, {"новая.EXE", SampleConverted}}});
+       Progress(3) + Counts(2, 1, 1) + Created("новая.EXE"), 0, {{"игра.exe", Sample}, {"новая.EXE", SampleConverted}}});
   RunSetup({"a Cyrillic extension is kept whole", {{"игра.ехе", Sample}}, {"игра.ехе", "новая"},
-       Progress(3) + SampleCounts + Created("новая.ехе"), 0, {{"игра.ехе", Sample}, {"новая.ехе", SampleConverted}}});
+       Progress(3) + Counts(2, 1, 1) + Created("новая.ехе"), 0, {{"игра.ехе", Sample}, {"новая.ехе", SampleConverted}}});
   RunSetup({"CJK restore", {{"遊戲.com", SampleConverted}, {"遊戲.BAK", Sample}}, {"遊戲.com", "/r"},
        "Deleting: 遊戲.com\r\nRenaming: 遊戲.BAK to 遊戲.com\r\nFile successfully ReConverted Back!\r\n", 0,
        {{"遊戲.com", Sample}}});

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/expected_text.h"
 #include "support/run_relso.h"
 #include "support/temp_dir.h"
 
@@ -19,22 +20,7 @@ namespace {
 const std::string Game = "\xE6\x42";
 const std::string Converted = "\xCD\x60";
 
-const std::string Scanned = Banner +
-                            "  Runing...\r-\r\\\r|\r"
-                            "Metod: 1   Change No. 1\r\n"
-                            "Metod: 2   Change No. 0\r\n"
-                            "Metod: 3   Change No. 0\r\n"
-                            "Total changed bytes:   2\r\n"
-                            "\r\n";
-
-const std::string Done = "File successfully converted!\r\n"
-                         "\r\n"
-                         "Remember! Always first run  VUNTA.COM \r\n";
-
-std::string InPlace(const std::string& source, const std::string& backup) {
-  return Scanned + "Renaming sourcefile:  " + source + " to  " + backup + "\r\nCreating newfile:   " + source + "\r\n" +
-         Done;
-}
+const std::string Scanned = Banner + Progress(3) + Counts(1, 0, 0);
 
 // True when the directory's file system takes both spellings for one file.
 bool IgnoresCase(const fs::path& dir) {
@@ -62,12 +48,12 @@ TEST(LetterCase, DestinationSpelledOtherwise) {
 
   EXPECT_EQ(run.exitCode, 0);
   if (oneFile) {
-    EXPECT_EQ(run.output, InPlace("GAME.EXE", "GAME.BAK"));
+    EXPECT_EQ(run.output, Scanned + ConvertedInPlace("GAME.EXE", "GAME.BAK"));
     EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE");
     EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), Game);
     EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Converted);
   } else {
-    EXPECT_EQ(run.output, Scanned + "Creating newfile:   game.exe\r\n" + Done);
+    EXPECT_EQ(run.output, Scanned + Created("game.exe"));
     EXPECT_EQ(Listing(dir.path()), "GAME.EXE game.exe");
     EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Game);
     EXPECT_EQ(ReadBytes(dir / "game.exe"), Converted);
@@ -86,7 +72,7 @@ TEST(LetterCase, SourceSpelledOtherwise) {
 
   if (oneFile) {
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, InPlace("game.exe", "game.BAK"));
+    EXPECT_EQ(run.output, Scanned + ConvertedInPlace("game.exe", "game.BAK"));
     EXPECT_EQ(Listing(dir.path()), "game.BAK game.exe");
     EXPECT_EQ(ReadBytes(dir / "game.BAK"), Game);
     EXPECT_EQ(ReadBytes(dir / "game.exe"), Converted);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/expected_text.h"
 #include "support/run_relso.h"
 #include "support/temp_dir.h"
 
@@ -35,13 +36,6 @@ std::string BigGame() {
   return bytes;
 }
 
-const std::string InPlaceSuccess =
-    "Renaming sourcefile:  GAME.EXE to  GAME.BAK\r\n"
-    "Creating newfile:   GAME.EXE\r\n"
-    "File successfully converted!\r\n"
-    "\r\n"
-    "Remember! Always first run  VUNTA.COM \r\n";
-
 }  // namespace
 
 TEST(MakFile, SAndXListsReplaceExactlyTheChosenOccurrences) {
@@ -57,14 +51,7 @@ TEST(MakFile, SAndXListsReplaceExactlyTheChosenOccurrences) {
   RunResult run = RunRelso(dir.path(), {"GAME.EXE", "PICK.MAK"});
 
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r-\r\\\r|\r/\r-\r\\\r"
-                            "Metod: 1   Change No. 4\r\n"
-                            "Metod: 2   Change No. 4\r\n"
-                            "Metod: 3   Change No. 3\r\n"
-                            "Total changed bytes:  22\r\n"
-                            "\r\n" +
-                            InPlaceSuccess);
+  EXPECT_EQ(run.output, Banner + Progress(6) + Counts(4, 4, 3) + ConvertedInPlace());
   std::string expected = original;
   Put(expected, 63999, "\xCD\x60");
   Put(expected, 69000, "\xCD\x60");
@@ -85,17 +72,7 @@ TEST(MakFile, TheInverseChoiceReplacesTheRest) {
   RunResult run = RunRelso(dir.path(), {"PICK.MAK", "GAME.EXE", "NEW.EXE"});
 
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r-\r\\\r|\r/\r-\r\\\r"
-                            "Metod: 1   Change No. 4\r\n"
-                            "Metod: 2   Change No. 4\r\n"
-                            "Metod: 3   Change No. 3\r\n"
-                            "Total changed bytes:  22\r\n"
-                            "\r\n"
-                            "Creating newfile:   NEW.EXE\r\n"
-                            "File successfully converted!\r\n"
-                            "\r\n"
-                            "Remember! Always first run  VUNTA.COM \r\n");
+  EXPECT_EQ(run.output, Banner + Progress(6) + Counts(4, 4, 3) + Created("NEW.EXE"));
   std::string expected = original;
   Put(expected, 100, "\xCD\x60");
   Put(expected, 65000, "\xCD\x60");
@@ -118,14 +95,7 @@ TEST(MakFile, AMinusSwitchesAMethodOff) {
 
   // Two chunks, two methods scanned: four spinner steps.
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r-\r\\\r|\r/\r"
-                            "Metod: 1   Change No. 4\r\n"
-                            "Metod: 2   Change No. 0\r\n"
-                            "Metod: 3   Change No. 3\r\n"
-                            "Total changed bytes:  14\r\n"
-                            "\r\n" +
-                            InPlaceSuccess);
+  EXPECT_EQ(run.output, Banner + Progress(4) + Counts(4, 0, 3) + ConvertedInPlace());
   std::string expected = original;
   for (std::size_t at : {100, 63999, 65000, 69000}) Put(expected, at, "\xCD\x60");
   for (std::size_t at : {300, 40000, 66000}) Put(expected, at, "\xCD\x62");
@@ -143,16 +113,7 @@ TEST(MakFile, EveryMethodOffFindsNothing) {
 
   // No method is scanned, so the spinner never steps.
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r"
-                            "Metod: 1   Change No. 0\r\n"
-                            "Metod: 2   Change No. 0\r\n"
-                            "Metod: 3   Change No. 0\r\n"
-                            "Total changed bytes:   0\r\n"
-                            "\r\n"
-                            "No sound support found \r\n"
-                            "(or file already converted).\r\n"
-                            "Try another file.\r\n");
+  EXPECT_EQ(run.output, Banner + Progress(0) + Counts(0, 0, 0) + NothingFound);
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE OFF.MAK");
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), original);
 }
@@ -166,14 +127,7 @@ TEST(MakFile, TakesPrecedenceOverLowConversion) {
   RunResult run = RunRelso(dir.path(), {"/l", "GAME.EXE", "ALL.MAK"});
 
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r-\r\\\r|\r"
-                            "Metod: 1   Change No. 1\r\n"
-                            "Metod: 2   Change No. 2\r\n"
-                            "Metod: 3   Change No. 1\r\n"
-                            "Total changed bytes:   8\r\n"
-                            "\r\n" +
-                            InPlaceSuccess);
+  EXPECT_EQ(run.output, Banner + Progress(3) + Counts(1, 2, 1) + ConvertedInPlace());
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), "\xCD\x60\xE6\x61\xCD\x62\xCD\x61");
   EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), "\xE6\x42\xE6\x61\xE4\x61\xE6\x61");
 }
@@ -221,26 +175,12 @@ TEST(MakFile, NumbersFromATestRunChooseInTheRealRun) {
 
   RunResult test = RunRelso(dir.path(), {"GAME.EXE", "ONE.MAK", "/t"});
   EXPECT_EQ(test.exitCode, 0);
-  EXPECT_EQ(test.output, Banner +
-                             "  Runing...\r-\r\\\r"
-                             "Metod: 1   Change No. 4\r\n"
-                             "Metod: 2   Change No. 0\r\n"
-                             "Metod: 3   Change No. 0\r\n"
-                             "Total changed bytes:   8\r\n"
-                             "\r\n"
-                             "Simulation ONLY!\r\n");
+  EXPECT_EQ(test.output, Banner + Progress(2) + Counts(4, 0, 0) + SimulationOnly);
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE ONE.MAK");
 
   RunResult real = RunRelso(dir.path(), {"GAME.EXE", "ONE.MAK"});
   EXPECT_EQ(real.exitCode, 0);
-  EXPECT_EQ(real.output, Banner +
-                             "  Runing...\r-\r\\\r"
-                             "Metod: 1   Change No. 4\r\n"
-                             "Metod: 2   Change No. 0\r\n"
-                             "Metod: 3   Change No. 0\r\n"
-                             "Total changed bytes:   8\r\n"
-                             "\r\n" +
-                             InPlaceSuccess);
+  EXPECT_EQ(real.output, Banner + Progress(2) + Counts(4, 0, 0) + ConvertedInPlace());
   std::string expected = original;
   Put(expected, 63999, "\xCD\x60");
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), expected);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/expected_text.h"
 #include "support/run_relso.h"
 #include "support/temp_dir.h"
 
@@ -13,58 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& args) {
-  std::string text;
-  for (const std::string& arg : args) text += (text.empty() ? "" : " ") + arg;
-  return text;
-}
-
-const std::string Restored =
-    "Deleting: GAME.EXE\r\n"
-    "Renaming: GAME.BAK to GAME.EXE\r\n"
-    "File successfully ReConverted Back!\r\n";
-
 const std::string Converted = "\xCD\x60\x90\xCD\x61";
 const std::string Original = "\xE6\x42\x90\xE6\x61";
 
 }  // namespace
-
-TEST(Restore, RoundTripGivesBackTheOriginal) {
-  TempDir dir;
-  const std::string original = ReadBytes(fs::path(RELSO_SAMPLES) / "TUNE.COM");
-  WriteBytes(dir / "TUNE.COM", original);
-
-  RunResult convert = RunRelso(dir.path(), {"TUNE.COM"});
-  EXPECT_EQ(convert.exitCode, 0);
-  EXPECT_EQ(convert.output, Banner +
-                                "  Runing...\r-\r\\\r|\r"
-                                "Metod: 1   Change No. 2\r\n"
-                                "Metod: 2   Change No. 2\r\n"
-                                "Metod: 3   Change No. 2\r\n"
-                                "Total changed bytes:  12\r\n"
-                                "\r\n"
-                                "Renaming sourcefile:  TUNE.COM to  TUNE.BAK\r\n"
-                                "Creating newfile:   TUNE.COM\r\n"
-                                "File successfully converted!\r\n"
-                                "\r\n"
-                                "Remember! Always first run  VUNTA.COM \r\n");
-  ASSERT_NE(ReadBytes(dir / "TUNE.COM"), original);
-
-  RunResult restore = RunRelso(dir.path(), {"TUNE.COM", "/r"});
-  EXPECT_EQ(restore.exitCode, 0);
-  EXPECT_EQ(restore.output, Banner +
-                                "Deleting: TUNE.COM\r\n"
-                                "Renaming: TUNE.BAK to TUNE.COM\r\n"
-                                "File successfully ReConverted Back!\r\n");
-  EXPECT_EQ(Listing(dir.path()), "TUNE.COM");
-  EXPECT_EQ(ReadBytes(dir / "TUNE.COM"), original);
-
-  RunResult again = RunRelso(dir.path(), {"TUNE.COM", "/r"});
-  EXPECT_EQ(again.exitCode, 1);
-  EXPECT_EQ(again.output, Banner + "Error:  Can't find bakfile: TUNE.BAK , ReConversion impossible\r\nHalting!\r\n");
-  EXPECT_EQ(Listing(dir.path()), "TUNE.COM");
-  EXPECT_EQ(ReadBytes(dir / "TUNE.COM"), original);
-}
 
 // Files of one game that differ only after a dot of their own keep separate
 // backups, and the backup lies beside its file.
@@ -76,28 +29,15 @@ TEST(Restore, RoundTripInADottedDirectory) {
 
   RunResult convert = RunRelso(dir.path(), {"sub.d/game.v2.exe"});
   EXPECT_EQ(convert.exitCode, 0);
-  EXPECT_EQ(convert.output, Banner +
-                                "  Runing...\r-\r\\\r|\r"
-                                "Metod: 1   Change No. 1\r\n"
-                                "Metod: 2   Change No. 1\r\n"
-                                "Metod: 3   Change No. 0\r\n"
-                                "Total changed bytes:   4\r\n"
-                                "\r\n"
-                                "Renaming sourcefile:  sub.d/game.v2.exe to  sub.d/game.v2.BAK\r\n"
-                                "Creating newfile:   sub.d/game.v2.exe\r\n"
-                                "File successfully converted!\r\n"
-                                "\r\n"
-                                "Remember! Always first run  VUNTA.COM \r\n");
+  EXPECT_EQ(convert.output,
+            Banner + Progress(3) + Counts(1, 1, 0) + ConvertedInPlace("sub.d/game.v2.exe", "sub.d/game.v2.BAK"));
   EXPECT_EQ(Listing(dir.path()), "sub.d");
   EXPECT_EQ(Listing(dir / "sub.d"), "game.v2.BAK game.v2.exe game.v3.exe");
   EXPECT_EQ(ReadBytes(dir / "sub.d" / "game.v2.exe"), Converted);
 
   RunResult restore = RunRelso(dir.path(), {"/r", "sub.d/game.v2.exe"});
   EXPECT_EQ(restore.exitCode, 0);
-  EXPECT_EQ(restore.output, Banner +
-                                "Deleting: sub.d/game.v2.exe\r\n"
-                                "Renaming: sub.d/game.v2.BAK to sub.d/game.v2.exe\r\n"
-                                "File successfully ReConverted Back!\r\n");
+  EXPECT_EQ(restore.output, Banner + Restored("sub.d/game.v2.exe", "sub.d/game.v2.BAK"));
   EXPECT_EQ(Listing(dir / "sub.d"), "game.v2.exe game.v3.exe");
   EXPECT_EQ(ReadBytes(dir / "sub.d" / "game.v2.exe"), Original);
   EXPECT_EQ(ReadBytes(dir / "sub.d" / "game.v3.exe"), "v3 \xE6\x42");
@@ -109,10 +49,7 @@ TEST(Restore, ASourceWithoutExtension) {
   WriteBytes(dir / "GAME.BAK", Original);
   RunResult run = RunRelso(dir.path(), {"GAME", "/r"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "Deleting: GAME\r\n"
-                            "Renaming: GAME.BAK to GAME\r\n"
-                            "File successfully ReConverted Back!\r\n");
+  EXPECT_EQ(run.output, Banner + Restored("GAME", "GAME.BAK"));
   EXPECT_EQ(Listing(dir.path()), "GAME");
   EXPECT_EQ(ReadBytes(dir / "GAME"), Original);
 }
@@ -181,7 +118,7 @@ TEST(Restore, OtherSwitchesAndNamesAreIgnored) {
     WriteBytes(dir / "C.MAK", "m1 -\r\n");
     RunResult run = RunRelso(dir.path(), args);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, Banner + Restored);
+    EXPECT_EQ(run.output, Banner + Restored());
     EXPECT_EQ(Listing(dir.path()), "C.MAK GAME.EXE");
     EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Original);
   }
@@ -199,7 +136,7 @@ TEST(Restore, AReadOnlyConvertedFile) {
   RunResult run = RunRelso(dir.path(), {"GAME.EXE", "/r"});
 
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner + Restored);
+  EXPECT_EQ(run.output, Banner + Restored());
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE KEEP.EXE");
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Original);
   EXPECT_EQ(ReadBytes(dir / "KEEP.EXE"), Converted);

@@ -1,29 +1,21 @@
-// Show that the converter turns the sample tune in place and keeps its backup.
+// Show that the converter turns the sample tune in place, keeps its backup, and puts the original back with /r.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "support/expected_text.h"
 #include "support/run_relso.h"
 #include "support/temp_dir.h"
 
-TEST(Smoke, ConvertsTheSampleInPlace) {
+TEST(Smoke, TheSampleConvertsInPlaceAndRestores) {
   TempDir dir;
   const std::string original = ReadBytes(std::filesystem::path(RELSO_SAMPLES) / "TUNE.COM");
   WriteBytes(dir / "TUNE.COM", original);
 
-  RunResult run = RunRelso(dir.path(), {"TUNE.COM"});
-
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, Banner +
-                            "  Runing...\r-\r\\\r|\r"
-                            "Metod: 1   Change No. 2\r\n"
-                            "Metod: 2   Change No. 2\r\n"
-                            "Metod: 3   Change No. 2\r\n"
-                            "Total changed bytes:  12\r\n"
-                            "\r\n"
-                            "Renaming sourcefile:  TUNE.COM to  TUNE.BAK\r\n"
-                            "Creating newfile:   TUNE.COM\r\n"
-                            "File successfully converted!\r\n"
-                            "\r\n"
-                            "Remember! Always first run  VUNTA.COM \r\n");
+  RunResult convert = RunRelso(dir.path(), {"TUNE.COM"});
+  EXPECT_EQ(convert.exitCode, 0);
+  EXPECT_EQ(convert.output, Banner + Progress(3) + Counts(2, 2, 2) + ConvertedInPlace("TUNE.COM", "TUNE.BAK"));
   EXPECT_EQ(Listing(dir.path()), "TUNE.BAK TUNE.COM");
   EXPECT_EQ(ReadBytes(dir / "TUNE.BAK"), original);
   std::string expected = original;
@@ -34,4 +26,16 @@ TEST(Smoke, ConvertsTheSampleInPlace) {
     if (pair == "\xE4\x61") expected.replace(i, 2, "\xCD\x62");
   }
   EXPECT_EQ(ReadBytes(dir / "TUNE.COM"), expected);
+
+  RunResult restore = RunRelso(dir.path(), {"TUNE.COM", "/r"});
+  EXPECT_EQ(restore.exitCode, 0);
+  EXPECT_EQ(restore.output, Banner + Restored("TUNE.COM", "TUNE.BAK"));
+  EXPECT_EQ(Listing(dir.path()), "TUNE.COM");
+  EXPECT_EQ(ReadBytes(dir / "TUNE.COM"), original);
+
+  RunResult again = RunRelso(dir.path(), {"TUNE.COM", "/r"});
+  EXPECT_EQ(again.exitCode, 1);
+  EXPECT_EQ(again.output, Banner + "Error:  Can't find bakfile: TUNE.BAK , ReConversion impossible\r\nHalting!\r\n");
+  EXPECT_EQ(Listing(dir.path()), "TUNE.COM");
+  EXPECT_EQ(ReadBytes(dir / "TUNE.COM"), original);
 }

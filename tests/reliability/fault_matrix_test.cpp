@@ -40,10 +40,6 @@ int ExpectedCode(const Fault& fault) {
   return fault.call == Call::Read ? platform::DosReadFault : platform::DosDiskFull;
 }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // What the run printed and how it ended, judged against the run without a fault.
 void ExpectOutcome(const Fault& fault, const Outcome& baseline, const Outcome& got) {
   ASSERT_NE(got.run.exitCode, -1) << "the run crashed";
@@ -62,7 +58,7 @@ void ExpectOutcome(const Fault& fault, const Outcome& baseline, const Outcome& g
       break;
     case Call::FreeSpace:
       // A drive that cannot tell its free space refuses every run that writes.
-      EXPECT_TRUE(sameAsBaseline || (got.run.exitCode == 1 && EndsWith(got.run.output, "Halting! \r\n")))
+      EXPECT_TRUE(sameAsBaseline || (got.run.exitCode == 1 && got.run.output.ends_with("Halting! \r\n")))
           << got.run.output;
       return;
     default:
@@ -72,7 +68,7 @@ void ExpectOutcome(const Fault& fault, const Outcome& baseline, const Outcome& g
   if (fault.call == Call::Read && fault.shortTransfer && sameAsBaseline && got.after == baseline.after) return;
   EXPECT_EQ(got.run.exitCode, 1);
   const std::string line = DosLine(ExpectedCode(fault));
-  ASSERT_TRUE(EndsWith(got.run.output, line)) << got.run.output;
+  ASSERT_TRUE(got.run.output.ends_with(line)) << got.run.output;
   // Up to the failure the run printed what a run without it prints.
   const std::string before = got.run.output.substr(0, got.run.output.size() - line.size());
   EXPECT_EQ(baseline.run.output.substr(0, before.size()), before);

@@ -20,10 +20,6 @@ struct HostileCase {
   std::string lastLine;
 };
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 }  // namespace
 
 TEST(HostileNames, NeverCostTheOriginal) {
@@ -64,7 +60,7 @@ TEST(HostileNames, NeverCostTheOriginal) {
     Populate(dir.path(), scenario);
     const RunResult run = RunRelso(dir.path(), scenario.args);
     EXPECT_EQ(run.exitCode, row.exitCode);
-    EXPECT_TRUE(EndsWith(run.output, row.lastLine)) << run.output;
+    EXPECT_TRUE(run.output.ends_with(row.lastLine)) << run.output;
     ExpectInvariant(scenario, TakeSnapshot(dir.path()));
   }
 }

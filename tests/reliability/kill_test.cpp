@@ -1,6 +1,5 @@
 // Show that a run killed at any moment, between any two OS calls or at random
 // times, leaves the user's file whole.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,28 +12,13 @@
 #include <thread>
 
 #include "reliability/scenarios.h"
+#include "support/child_process.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 constexpr std::size_t SeveralMegabytes = 3'000'000;
-
-// Starts the built relso in the directory, output discarded.
-pid_t StartRelso(const std::filesystem::path& dir, const std::vector<std::string>& args) {
-  pid_t child = fork();
-  if (child == 0) {
-    int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    if (chdir(dir.c_str()) != 0) _exit(127);
-    std::vector<char*> argv{const_cast<char*>(RELSO_BINARY)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(RELSO_BINARY, argv.data());
-    _exit(127);
-  }
-  return child;
-}
 
 // How long one whole run takes here (the quickest of three), so that the kills fall all over it.
 std::chrono::microseconds RunTime(const Scenario& scenario) {
@@ -44,7 +28,7 @@ std::chrono::microseconds RunTime(const Scenario& scenario) {
     Populate(dir.path(), scenario);
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
-    waitpid(StartRelso(dir.path(), scenario.args), &status, 0);
+    waitpid(StartBinary(dir.path(), RELSO_BINARY, scenario.args), &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     quickest = std::min(quickest, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
   }
@@ -107,7 +91,7 @@ TEST(Kill, AtRandomMomentsOfTheRealProgram) {
       Populate(dir.path(), scenario);
       const std::chrono::microseconds delay(random() % (span.count() + 1));
       SCOPED_TRACE("kill after " + std::to_string(delay.count()) + " us");
-      const pid_t child = StartRelso(dir.path(), scenario.args);
+      const pid_t child = StartBinary(dir.path(), RELSO_BINARY, scenario.args);
       std::this_thread::sleep_for(delay);
       kill(child, SIGKILL);
       int status = 0;

@@ -3,10 +3,6 @@
 
 #include <csignal>
 
-namespace {
-platform::Services& Host() { return platform::NativeOs(); }
-}  // namespace
-
 const char* CallName(Call call) {
   static const char* const names[] = {"FindFirst", "Open",  "Create", "Lock",           "Read",   "Write",
                                       "Commit",    "Close", "Rename", "FlushDirectory", "Delete", "FreeSpace"};
@@ -22,83 +18,73 @@ bool FaultyOs::Hit(Call call) {
   return hit;
 }
 
-void FaultyOs::WriteConsole(std::string_view text) { Host().WriteConsole(text); }
-
 int FaultyOs::FindFirst(const std::string& name, std::int64_t& size) {
-  return Hit(Call::FindFirst) ? fault->code : Host().FindFirst(name, size);
+  return Hit(Call::FindFirst) ? fault->code : Forwarded().FindFirst(name, size);
 }
 
 int FaultyOs::OpenRead(const std::string& name, platform::FileHandle& handle) {
-  return Hit(Call::Open) ? fault->code : Host().OpenRead(name, handle);
+  return Hit(Call::Open) ? fault->code : Forwarded().OpenRead(name, handle);
 }
 
 int FaultyOs::Create(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) {
-  return Hit(Call::Create) ? fault->code : Host().Create(name, model, handle);
+  return Hit(Call::Create) ? fault->code : Forwarded().Create(name, model, handle);
 }
 
 int FaultyOs::CreateNew(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) {
-  return Hit(Call::Create) ? fault->code : Host().CreateNew(name, model, handle);
+  return Hit(Call::Create) ? fault->code : Forwarded().CreateNew(name, model, handle);
 }
 
-int FaultyOs::Lock(platform::FileHandle handle) { return Hit(Call::Lock) ? fault->code : Host().Lock(handle); }
-
-bool FaultyOs::IsOpenFile(const std::string& name, platform::FileHandle handle) {
-  return Host().IsOpenFile(name, handle);
-}
+int FaultyOs::Lock(platform::FileHandle handle) { return Hit(Call::Lock) ? fault->code : Forwarded().Lock(handle); }
 
 int FaultyOs::Read(platform::FileHandle handle, void* buffer, std::size_t count) {
-  if (!Hit(Call::Read)) return Host().Read(handle, buffer, count);
+  if (!Hit(Call::Read)) return Forwarded().Read(handle, buffer, count);
   if (!fault->shortTransfer) return fault->code;
   // The file shrank: half of the bytes arrive, then the end.
-  Host().Read(handle, buffer, count / 2);
+  Forwarded().Read(handle, buffer, count / 2);
   if (fault->kill) std::raise(SIGKILL);
   return platform::DosReadFault;
 }
 
 int FaultyOs::ReadSome(platform::FileHandle handle, void* buffer, std::size_t count, std::size_t& got) {
-  if (!Hit(Call::Read)) return Host().ReadSome(handle, buffer, count, got);
+  if (!Hit(Call::Read)) return Forwarded().ReadSome(handle, buffer, count, got);
   if (fault->kill) std::raise(SIGKILL);
   // Reading up to `count` may rightly deliver fewer: half of them arrive.
-  if (fault->shortTransfer) return Host().ReadSome(handle, buffer, count > 1 ? count / 2 : count, got);
+  if (fault->shortTransfer) return Forwarded().ReadSome(handle, buffer, count > 1 ? count / 2 : count, got);
   return fault->code;
 }
 
 int FaultyOs::Write(platform::FileHandle handle, const void* buffer, std::size_t count) {
-  if (!Hit(Call::Write)) return Host().Write(handle, buffer, count);
+  if (!Hit(Call::Write)) return Forwarded().Write(handle, buffer, count);
   if (!fault->shortTransfer) return fault->code;
   // The disk filled up: half of the bytes are stored.
-  Host().Write(handle, buffer, count / 2);
+  Forwarded().Write(handle, buffer, count / 2);
   if (fault->kill) std::raise(SIGKILL);
   return platform::DosDiskFull;
 }
 
 int FaultyOs::Commit(platform::FileHandle handle) {
-  return Hit(Call::Commit) ? fault->code : Host().Commit(handle);
+  return Hit(Call::Commit) ? fault->code : Forwarded().Commit(handle);
 }
 
 int FaultyOs::Close(platform::FileHandle handle) {
-  if (!Hit(Call::Close)) return Host().Close(handle);
-  Host().Close(handle);
+  if (!Hit(Call::Close)) return Forwarded().Close(handle);
+  Forwarded().Close(handle);
   return fault->code;
 }
 
 int FaultyOs::Rename(const std::string& from, const std::string& to) {
-  return Hit(Call::Rename) ? fault->code : Host().Rename(from, to);
+  return Hit(Call::Rename) ? fault->code : Forwarded().Rename(from, to);
 }
 
 int FaultyOs::FlushDirectory(const std::string& name) {
-  return Hit(Call::FlushDirectory) ? fault->code : Host().FlushDirectory(name);
+  return Hit(Call::FlushDirectory) ? fault->code : Forwarded().FlushDirectory(name);
 }
 
 int FaultyOs::Delete(const std::string& name) {
-  return Hit(Call::Delete) ? fault->code : Host().Delete(name);
+  return Hit(Call::Delete) ? fault->code : Forwarded().Delete(name);
 }
 
 std::int64_t FaultyOs::FreeSpace() {
   if (Hit(Call::FreeSpace)) return -1;
-  return freeSpace ? *freeSpace : Host().FreeSpace();
-}
-
-bool FaultyOs::SameFile(const std::string& first, const std::string& second) {
-  return Host().SameFile(first, second);
+  return freeSpace ? *freeSpace : Forwarded().FreeSpace();
 }

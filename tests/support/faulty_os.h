@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/platform.h"
+#include "support/forwarding_os.h"
 
 enum class Call { FindFirst, Open, Create, Lock, Read, Write, Commit, Close, Rename, FlushDirectory, Delete, FreeSpace, Count };
 
@@ -22,7 +23,7 @@ struct Fault {
   bool kill = false;
 };
 
-class FaultyOs final : public platform::Services {
+class FaultyOs final : public ForwardingOs {
  public:
   std::optional<Fault> fault;
   std::optional<std::int64_t> freeSpace;  // replaces the drive's answer
@@ -33,13 +34,11 @@ class FaultyOs final : public platform::Services {
 
   int Calls(Call call) const { return calls[static_cast<int>(call)]; }
 
-  void WriteConsole(std::string_view text) override;
   int FindFirst(const std::string& name, std::int64_t& size) override;
   int OpenRead(const std::string& name, platform::FileHandle& handle) override;
   int Create(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) override;
   int CreateNew(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) override;
   int Lock(platform::FileHandle handle) override;
-  bool IsOpenFile(const std::string& name, platform::FileHandle handle) override;
   int Read(platform::FileHandle handle, void* buffer, std::size_t count) override;
   int ReadSome(platform::FileHandle handle, void* buffer, std::size_t count, std::size_t& got) override;
   int Write(platform::FileHandle handle, const void* buffer, std::size_t count) override;
@@ -49,7 +48,6 @@ class FaultyOs final : public platform::Services {
   int FlushDirectory(const std::string& name) override;
   int Delete(const std::string& name) override;
   std::int64_t FreeSpace() override;
-  bool SameFile(const std::string& first, const std::string& second) override;
 
  private:
   // Counts the call; true when this one is to fail.

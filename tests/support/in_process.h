@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "support/run_relso.h"
+#include "support/child_process.h"
 
 // Forks; the child resets the program state, works in `dir` on `os` and runs
 // the converter on `args`. Gives what it printed and its exit code.

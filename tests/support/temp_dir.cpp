@@ -1,4 +1,4 @@
-// Test helpers: a fresh temporary directory and whole-file reads and writes.
+// Test helpers: a fresh temporary directory, whole-file reads and writes, and its listing.
 #include "support/temp_dir.h"
 
 #include <algorithm>
@@ -6,7 +6,6 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -46,7 +45,11 @@ std::string Listing(const fs::path& dir) {
   std::vector<std::string> names;
   for (auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
+  return Joined(names);
+}
+
+std::string Joined(const std::vector<std::string>& words) {
   std::string text;
-  for (auto& name : names) text += (text.empty() ? "" : " ") + name;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
   return text;
 }

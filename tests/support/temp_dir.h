@@ -1,9 +1,10 @@
-// Test helpers: a fresh temporary directory and whole-file reads and writes.
+// Test helpers: a fresh temporary directory, whole-file reads and writes, and its listing.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TempDir {
  public:
@@ -23,3 +24,5 @@ std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 // The names in a directory, sorted, joined by blanks.
 std::string Listing(const std::filesystem::path& dir);
+// The words joined by blanks, as a command line or a listing shows them.
+std::string Joined(const std::vector<std::string>& words);

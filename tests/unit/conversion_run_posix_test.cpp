@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/expected_text.h"
 #include "support/faulty_os.h"
 #include "support/in_process.h"
 #include "support/sample_game.h"
@@ -28,24 +29,8 @@ TEST(ConversionRun, FreeSpace) {
       {1500, 0, {"GAME.EXE"}, Banner + refused + "You need at least      3 Kb.\r\nHalting! \r\n", 1},
       {0, -1, {"GAME.EXE"}, Banner + refused + "You need at least      1 Kb.\r\nHalting! \r\n", 1},
       {999500, 0, {"GAME.EXE"}, Banner + refused + "You need at least   1001 Kb.\r\nHalting! \r\n", 1},
-      {64000, 64000, {"GAME.EXE"},
-       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r" +
-           "Metod: 1   Change No. 1\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 0\r\n"
-           "Total changed bytes:   2\r\n"
-           "\r\n" +
-           ConvertedInPlace,
-       0},
-      {64000, -1, {"GAME.EXE", "/t"},
-       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r" +
-           "Metod: 1   Change No. 1\r\n"
-           "Metod: 2   Change No. 0\r\n"
-           "Metod: 3   Change No. 0\r\n"
-           "Total changed bytes:   2\r\n"
-           "\r\n"
-           "Simulation ONLY!\r\n",
-       0},
+      {64000, 64000, {"GAME.EXE"}, Banner + Progress(6) + Counts(1, 0, 0) + ConvertedInPlace(), 0},
+      {64000, -1, {"GAME.EXE", "/t"}, Banner + Progress(6) + Counts(1, 0, 0) + SimulationOnly, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.size) + " bytes, free " + std::to_string(row.free));
@@ -101,19 +86,19 @@ TEST(ConversionRun, TransferFailuresLeaveTheSource) {
   };
   const Row rows[] = {
       {"disk full on the first write", {Call::Write, 1, platform::DosDiskFull, true}, {"GAME.EXE"},
-       Banner + "  Runing...\r-\r\\\r|\rError No:  39\r\n", "GAME.EXE"},
+       Banner + Progress(3) + "Error No:  39\r\n", "GAME.EXE"},
       {"disk full on the second write", {Call::Write, 2, platform::DosDiskFull, true}, {"GAME.EXE"},
-       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\rError No:  39\r\n", "GAME.EXE"},
+       Banner + Progress(6) + "Error No:  39\r\n", "GAME.EXE"},
       {"disk full writing a named destination", {Call::Write, 2, platform::DosDiskFull, true}, {"GAME.EXE", "NEW"},
-       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\rError No:  39\r\n", "GAME.EXE NEW.EXE"},
+       Banner + Progress(6) + "Error No:  39\r\n", "GAME.EXE NEW.EXE"},
       {"the file shrank before the first read", {Call::Read, 1, platform::DosReadFault, true}, {"GAME.EXE"},
-       Banner + "  Runing...\rError No:  30\r\n", "GAME.EXE"},
+       Banner + Progress(0) + "Error No:  30\r\n", "GAME.EXE"},
       {"the file shrank before the third read", {Call::Read, 3, platform::DosReadFault, true}, {"GAME.EXE"},
-       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\rError No:  30\r\n", "GAME.EXE"},
+       Banner + Progress(6) + "Error No:  30\r\n", "GAME.EXE"},
       {"a short read in a test-only run", {Call::Read, 2, platform::DosReadFault, true}, {"GAME.EXE", "/t"},
-       Banner + "  Runing...\r-\r\\\r|\rError No:  30\r\n", "GAME.EXE"},
+       Banner + Progress(3) + "Error No:  30\r\n", "GAME.EXE"},
       {"the flush of the converted file fails", {Call::Commit, 1, platform::DosDiskFull}, {"GAME.EXE"},
-       Banner + "  Runing...\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\rError No:  39\r\n", "GAME.EXE"},
+       Banner + Progress(9) + "Error No:  39\r\n", "GAME.EXE"},
   };
   // Three chunks: 64,000 + 64,000 + 1 bytes.
   std::string source(128001, 'A');
@@ -155,7 +140,7 @@ TEST(ConversionRun, FailingRenames) {
     os.fault = row.fault;
     RunResult run = RunInProcess(dir.path(), {"GAME.EXE"}, os);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, Banner + "  Runing...\r-\r\\\r|\r" + SampleCounts + row.line);
+    EXPECT_EQ(run.output, SampleReport + row.line);
     EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
     EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
   }
@@ -170,7 +155,7 @@ TEST(ConversionRun, FailingCleanUp) {
   os.fault = Fault{Call::Delete, 1, platform::DosAccessDenied};
   RunResult run = RunInProcess(dir.path(), {"GAME.EXE", "/t"}, os);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.output, Banner + "  Runing...\r-\r\\\r|\r" + SampleCounts + "Simulation ONLY!\r\nAccess denied.\r\n");
+  EXPECT_EQ(run.output, SampleReport + SimulationOnly + "Access denied.\r\n");
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE relso!.tmp");
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Sample);
 }

@@ -2,50 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "fileio/fileio.h"
 #include "program.h"
-#include "support/run_relso.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs `body` in a child process working in `dir`; gives what it printed and
-// its exit code (0 when the body returns, the DOS failure's code otherwise).
-RunResult InChild(const fs::path& dir, const std::function<void()>& body) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe");
-  std::fflush(stdout);
-  pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    if (chdir(dir.c_str()) != 0) _exit(127);
-    body();
-    _exit(0);
-  }
-  close(pipeEnds[1]);
-  RunResult result;
-  char chunk[512];
-  for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
-    result.output.append(chunk, static_cast<std::size_t>(got));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
 
 struct FailureCase {
   const char* name;
@@ -84,7 +54,7 @@ TEST(FileServices, FailureLines) {
     WriteBytes(dir / "GAME.EXE", "game");
     WriteBytes(dir / "OTHER.EXE", "other");
     fs::create_directory(dir / "DIR.EXE");
-    RunResult run = InChild(dir.path(), row.body);
+    RunResult run = RunInChild(dir.path(), row.body);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output, row.line);
     EXPECT_EQ(Listing(dir.path()), "DIR.EXE GAME.EXE OTHER.EXE");
@@ -104,7 +74,7 @@ TEST(FileServices, RenameToAnotherDevice) {
   if (!fs::create_directory(target, error)) GTEST_SKIP() << "cannot make a directory in /dev/shm";
   WriteBytes(dir / "GAME.EXE", "game");
   const std::string newName = fs::relative(target, dir.path()) / "GAME.EXE";
-  RunResult run = InChild(dir.path(), [&] { RenameFile("GAME.EXE", newName); });
+  RunResult run = RunInChild(dir.path(), [&] { RenameFile("GAME.EXE", newName); });
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, "Error No:  17\r\n");
   EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
@@ -122,7 +92,7 @@ TEST(FileServices, DeleteReadOnlyAndLinks) {
   fs::permissions(dir / "TARGET.EXE", fs::perms::owner_read);
   fs::create_symlink("TARGET.EXE", dir / "LINK.EXE");
   fs::create_hard_link(dir / "TARGET.EXE", dir / "HARD.EXE");
-  RunResult run = InChild(dir.path(), [] {
+  RunResult run = RunInChild(dir.path(), [] {
     DeleteFile("RO.EXE");
     DeleteFile("LINK.EXE");
     DeleteFile("HARD.EXE");
@@ -176,16 +146,6 @@ TEST(FileServices, FileExists) {
   }
 }
 
-// Show that a FileExists that finds nothing leaves LastFoundSize at the last find.
-TEST(FileServices, LastFoundSizeKeptAfterAMiss) {
-  TempDir dir;
-  WriteBytes(dir / "GAME.EXE", "twelve bytes");
-  ASSERT_TRUE(FileExists((dir / "GAME.EXE").string()));
-  EXPECT_FALSE(FileExists((dir / "MISSING.EXE").string()));
-  EXPECT_FALSE(FileExists(dir.path().string()));
-  EXPECT_EQ(LastFoundSize(), 12);
-}
-
 // Show that CreateDest empties an existing file and writes what it is given,
 // and that transfers of 0 bytes succeed and move nothing.
 TEST(FileServices, CreateDestEmptiesAnExistingFile) {
@@ -215,7 +175,7 @@ TEST(FileServices, LongNamesReachTheOsWhole) {
   const std::string twin = longName.substr(0, 79);
   WriteBytes(dir / longName, "the long one");
   WriteBytes(dir / twin, "twin");
-  RunResult run = InChild(dir.path(), [&] {
+  RunResult run = RunInChild(dir.path(), [&] {
     if (!FileExists(longName) || LastFoundSize() != 12) _exit(2);
     char buffer[12];
     FileHandle in = OpenSource(longName);
@@ -245,7 +205,7 @@ TEST(FileServices, CreateFreshNeverWritesThroughALink) {
       fs::create_hard_link(dir / "OTHER.TXT", dir / "relso!.tmp");
     else
       fs::create_symlink("OTHER.TXT", dir / "relso!.tmp");
-    RunResult run = InChild(dir.path(), [] {
+    RunResult run = RunInChild(dir.path(), [] {
       FileHandle out = CreateFresh("relso!.tmp", OpenSource("OTHER.TXT"));
       WriteBlock(out, 3, "new");
       CloseHandle(out);
@@ -270,7 +230,7 @@ TEST(FileServices, DosFailureLines) {
   TempDir dir;
   for (const auto& [code, line] : rows) {
     SCOPED_TRACE(code);
-    RunResult run = InChild(dir.path(), [code = code] { DosFailure(code); });
+    RunResult run = RunInChild(dir.path(), [code = code] { DosFailure(code); });
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output, line);
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/expected_text.h"
 #include "support/faulty_os.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
