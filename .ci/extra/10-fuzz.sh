@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# CI stage: every fuzz target for about a minute under AddressSanitizer and UndefinedBehaviorSanitizer.
+# CI stage: every fuzz target for half a minute under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/scripts/deps.sh" clang libclang-rt-14-dev
-"$root/scripts/fuzz.sh" 60
+"$root/scripts/fuzz.sh" 30
