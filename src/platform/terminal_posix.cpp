@@ -1,0 +1,10 @@
+// Whether the standard error stream is a terminal (POSIX).
+#include "platform/terminal.h"
+
+#include <unistd.h>
+
+namespace platform {
+
+bool ErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+
+}  // namespace platform
