@@ -2,6 +2,8 @@
 #include "analyzer/evidence.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace analyzer {
 namespace {
@@ -9,6 +11,8 @@ namespace {
 constexpr std::uint32_t Before = 48;  // bytes read before an occurrence
 constexpr int After = 10;             // instructions read after it
 constexpr int SkippedGap = 32;        // a gap in reached code at most this long is skipped data
+
+enum class Strength { None, Weak, Port, Setup };
 
 bool Printable(std::uint8_t byte) { return (byte >= 0x20 && byte < 0x7F) || byte == '\r' || byte == '\n' || byte == '\t'; }
 
@@ -27,23 +31,25 @@ bool Marked(const CodeMap& map, const ProgramImage& image, std::uint32_t lin) {
   return map.Is(image, lin, Start | Interior | Data);
 }
 
-// The speaker idiom an instruction's bytes make, if any; 2 for a strong one, 1 for a weak one.
-int Idiom(const ProgramImage& image, std::uint32_t at, int length, std::string& name) {
-  if (length < 1 || !image.Contains(at, static_cast<std::uint32_t>(length))) return 0;
+// The speaker idiom an instruction's bytes make, if any.
+Strength Idiom(const ProgramImage& image, std::uint32_t at, int length, std::string& name) {
+  if (length < 1 || !image.Contains(at, static_cast<std::uint32_t>(length))) return Strength::None;
   const std::uint8_t op = image.Byte(at);
   const std::uint8_t arg = length >= 2 ? image.Byte(at + 1) : 0;
   struct Pattern {
     std::uint8_t op, arg;
-    int length, strength;
+    int length;
+    Strength strength;
     const char* name;
   };
   static constexpr Pattern Patterns[] = {
-      {0xE6, 0x43, 2, 2, "OUT 43h,AL"},  {0xB0, 0xB6, 2, 2, "MOV AL,0B6h"}, {0xE4, 0x61, 2, 2, "IN AL,61h"},
-      {0xE6, 0x61, 2, 2, "OUT 61h,AL"},  {0xE6, 0x42, 2, 2, "OUT 42h,AL"},  {0xE4, 0x42, 2, 1, "IN AL,42h"},
-      {0x0C, 0x03, 2, 1, "OR AL,3"},     {0x24, 0xFC, 2, 1, "AND AL,0FCh"}, {0x24, 0xFD, 2, 1, "AND AL,0FDh"},
-      {0x0C, 0x02, 2, 1, "OR AL,2"},     {0x8A, 0xC4, 2, 1, "MOV AL,AH"},   {0x88, 0xE0, 2, 1, "MOV AL,AH"},
-      {0xBA, 0x61, 3, 1, "MOV DX,61h"},  {0xBA, 0x42, 3, 1, "MOV DX,42h"},  {0xBA, 0x43, 3, 1, "MOV DX,43h"},
-      {0xBA, 0x12, 3, 1, "MOV DX,12h"},  {0xB0, 0xB6, 2, 2, "MOV AL,0B6h"},
+      {0xE6, 0x43, 2, Strength::Setup, "OUT 43h,AL"}, {0xB0, 0xB6, 2, Strength::Setup, "MOV AL,0B6h"},
+      {0xE4, 0x61, 2, Strength::Port, "IN AL,61h"},   {0xE6, 0x61, 2, Strength::Port, "OUT 61h,AL"},
+      {0xE6, 0x42, 2, Strength::Port, "OUT 42h,AL"},  {0xE4, 0x42, 2, Strength::Port, "IN AL,42h"},
+      {0x0C, 0x03, 2, Strength::Weak, "OR AL,3"},     {0x24, 0xFC, 2, Strength::Weak, "AND AL,0FCh"},
+      {0x24, 0xFD, 2, Strength::Weak, "AND AL,0FDh"}, {0x0C, 0x02, 2, Strength::Weak, "OR AL,2"},
+      {0xBA, 0x61, 3, Strength::Weak, "MOV DX,61h"},  {0xBA, 0x42, 3, Strength::Weak, "MOV DX,42h"},
+      {0xBA, 0x43, 3, Strength::Weak, "MOV DX,43h"},  {0xBA, 0x12, 3, Strength::Weak, "MOV DX,12h"},
   };
   for (const Pattern& pattern : Patterns) {
     if (op != pattern.op || arg != pattern.arg || length != pattern.length) continue;
@@ -51,7 +57,12 @@ int Idiom(const ProgramImage& image, std::uint32_t at, int length, std::string& 
     name = pattern.name;
     return pattern.strength;
   }
-  return 0;
+  // MOV AL,r8: the byte about to go to a port.
+  if (length == 2 && ((op == 0x8A && (arg & 0xF8) == 0xC0) || (op == 0x88 && (arg & 0xC7) == 0xC0)) && arg != 0xC0) {
+    name = "MOV AL,r8";
+    return Strength::Weak;
+  }
+  return Strength::None;
 }
 
 // Instructions that code seldom holds and that data read as code often makes.
@@ -163,10 +174,11 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
     }
     std::string name;
     if (at != lin) {
-      const int strength = Idiom(image, at, length, name);
-      if (strength == 2) ++reading.strong;
-      if (strength == 1) ++reading.weak;
-      if (strength != 0 && std::find(reading.idioms.begin(), reading.idioms.end(), name) == reading.idioms.end())
+      const Strength strength = Idiom(image, at, length, name);
+      if (strength == Strength::Setup) ++reading.setup;
+      if (strength == Strength::Port) ++reading.ports;
+      if (strength == Strength::Weak) ++reading.weak;
+      if (strength != Strength::None && std::find(reading.idioms.begin(), reading.idioms.end(), name) == reading.idioms.end())
         reading.idioms.push_back(name);
     }
     if (at + 12 >= lin && Odd(image, at, length)) ++reading.odd;
@@ -180,6 +192,7 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
     }
     if (at > lin && endsInTransfer) break;
   }
+  if (getenv("SCANDEBUG")) fprintf(stderr, "lin %X start %X aligned %d odd %d und %d setup %d ports %d weak %d region %X-%X\n", lin, reading.start, reading.aligned, reading.odd, reading.undecodable, reading.setup, reading.ports, reading.weak, region, regionEnd);
   // A few bytes between reached code that do not end in a jump or return are
   // what the code jumps over.
   reading.skipped = AfterCode(image, map, region) && image.Contains(regionEnd) && map.Is(image, regionEnd, Start) &&

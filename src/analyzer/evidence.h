@@ -18,8 +18,11 @@ struct Reading {
   int undecodable = 0;       // places near it that decode as no instruction
   int odd = 0;               // instructions near it that code seldom holds and data often makes
   std::vector<std::string> idioms;  // speaker idioms near it
-  int strong = 0;            // port 42h/43h/61h accesses and the timer's mode byte
+  int setup = 0;             // the timer's mode byte: MOV AL,0B6h, OUT 43h,AL
+  int ports = 0;             // other accesses of ports 42h and 61h
   int weak = 0;              // OR AL,3 / AND AL,0FCh / MOV AL,AH and the like
+  // Speaker code sets up what it writes; port accesses alone, back to back, are what data makes.
+  bool Speaker() const { return setup >= 1 || (weak >= 1 && ports >= 1) || weak >= 2; }
   bool skipped = false;      // a few bytes between reached code that the code jumps over
 };
 

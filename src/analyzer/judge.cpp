@@ -106,7 +106,7 @@ struct Judge {
       finding.reason = "not reached; the bytes around it do not read as code";
       return;
     }
-    if (reading.strong >= 1 || reading.weak >= 2) {
+    if (reading.Speaker()) {
       finding.verdict = Verdict::Instruction;
       finding.reason = "not reached from the entry point, but reads as speaker code (" + idioms + ")";
       return;
