@@ -259,7 +259,11 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
   if (op == nullptr) return;
   const bool far = insn.id == X86_INS_LJMP || insn.id == X86_INS_LCALL;
   if (op->type == X86_OP_REG) {
-    if (const auto target = work.regs.Get(op->reg)) Push(work.cs, target->value, work.regs, work.origin);
+    if (const auto target = work.regs.Get(op->reg)) {
+      Push(work.cs, target->value, work.regs, work.origin);
+    } else if (const auto table = work.regs.TableOf(op->reg)) {
+      indirect_.push_back({work.cs, *table, true, false, lin, work.origin});
+    }
     return;
   }
   if (op->type != X86_OP_MEM) return;

@@ -48,6 +48,7 @@ Strength Idiom(const ProgramImage& image, std::uint32_t at, int length, std::str
       {0xE6, 0x42, 2, Strength::Port, "OUT 42h,AL"},  {0xE4, 0x42, 2, Strength::Port, "IN AL,42h"},
       {0x0C, 0x03, 2, Strength::Weak, "OR AL,3"},     {0x24, 0xFC, 2, Strength::Weak, "AND AL,0FCh"},
       {0x24, 0xFD, 2, Strength::Weak, "AND AL,0FDh"}, {0x0C, 0x02, 2, Strength::Weak, "OR AL,2"},
+      {0x34, 0x02, 2, Strength::Weak, "XOR AL,2"},
       {0xBA, 0x61, 3, Strength::Weak, "MOV DX,61h"},  {0xBA, 0x42, 3, Strength::Weak, "MOV DX,42h"},
       {0xBA, 0x43, 3, Strength::Weak, "MOV DX,43h"},  {0xBA, 0x12, 3, Strength::Weak, "MOV DX,12h"},
   };

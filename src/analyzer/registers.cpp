@@ -71,6 +71,7 @@ void Registers::Set(x86_reg reg, Known value) {
   if (slot.part == 3) word = value.value;
   known_[slot.index] |= slot.part;
   relative_[slot.index] = slot.part == 3 && value.relative;
+  table_[slot.index] = 0;
 }
 
 void Registers::Forget(x86_reg reg) {
@@ -78,6 +79,25 @@ void Registers::Forget(x86_reg reg) {
   if (slot.index < 0) return;
   known_[slot.index] &= static_cast<std::uint8_t>(~slot.part);
   relative_[slot.index] = false;
+  table_[slot.index] = 0;
+}
+
+std::optional<std::uint32_t> Registers::TableOf(x86_reg reg) const {
+  const Slot slot = SlotOf(reg);
+  if (slot.index < 0 || table_[slot.index] == 0) return std::nullopt;
+  return table_[slot.index] - 1;
+}
+
+// A word register loaded from an indexed table at a known place.
+void Registers::Remember(const cs_x86_op& dest, const cs_x86_op& src) {
+  if (src.type != X86_OP_MEM || src.size != 2 || (src.mem.base == X86_REG_INVALID && src.mem.index == X86_REG_INVALID))
+    return;
+  x86_reg segment = static_cast<x86_reg>(src.mem.segment);
+  if (segment == X86_REG_INVALID) segment = src.mem.base == X86_REG_BP ? X86_REG_SS : X86_REG_DS;
+  const auto seg = Get(segment);
+  const Slot slot = SlotOf(dest.reg);
+  if (!seg || !seg->relative || slot.index < 0 || slot.part != 3) return;
+  table_[slot.index] = LinearOf(seg->value, static_cast<std::uint16_t>(src.mem.disp)) + 1;
 }
 
 std::optional<Known> Registers::Top() const {
@@ -118,6 +138,7 @@ void Registers::Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage&
           Set(dest->reg, *value);
         } else {
           Forget(dest->reg);
+          Remember(*dest, *src);
         }
       }
       return;

@@ -30,16 +30,21 @@ class Registers {
   void Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage& image);
   // The value a RET would take off the stack.
   std::optional<Known> Top() const;
+  // Where a register was loaded from a table in memory (MOV SI,[table+BX]):
+  // the table's linear address, or none.
+  std::optional<std::uint32_t> TableOf(x86_reg reg) const;
 
  private:
   // AX CX DX BX SP BP SI DI, then ES CS SS DS; byte halves known separately.
   std::array<std::uint16_t, 12> value_{};
   std::array<std::uint8_t, 12> known_{};  // bit 0: low byte, bit 1: high byte
   std::array<bool, 12> relative_{};
+  std::array<std::uint32_t, 12> table_{};  // the table's linear address + 1, 0 for none
   std::array<std::optional<Known>, 8> stack_{};
   int depth_ = 0;
 
   void Push(std::optional<Known> value);
+  void Remember(const cs_x86_op& dest, const cs_x86_op& src);
   std::optional<Known> Pop();
   std::optional<Known> Source(const cs_insn& insn, const cs_x86_op& op, std::uint32_t lin,
                               const ProgramImage& image) const;
