@@ -84,8 +84,12 @@ void Descent::Walk(Work work) {
   for (;;) {
     const std::uint32_t lin = LinearOf(work.cs, work.ip);
     if (!image_.Contains(lin) || (map_.mark[lin - image_.base] & Start) != 0) return;
+    // A path that runs into the middle of code already found has gone astray.
+    if ((map_.mark[lin - image_.base] & Interior) != 0) return;
     const cs_insn* insn = decoder_.At(work.cs, work.ip);
     if (insn == nullptr) return;
+    for (std::uint32_t i = 1; i < insn->size; ++i)
+      if (map_.Is(image_, lin + i, Start)) return;
     MarkInstruction(lin, insn->size, work.cs, work.origin);
     if (!Step(work, *insn, lin)) return;
     if (work.ip + insn->size > 0xFFFF) return;
@@ -98,8 +102,14 @@ bool Descent::Step(Work& work, const cs_insn& insn, std::uint32_t lin) {
   const cs_x86_op* op = Operand(insn, 0);
   if (IsReturn(insn)) {
     // PUSH offset / RET: the pushed address is where the code goes on.
-    if (insn.id == X86_INS_RET)
-      if (auto top = work.regs.Top()) Push(work.cs, top->value, work.regs, work.origin);
+    if (insn.id == X86_INS_RET) {
+      if (auto top = work.regs.Top()) {
+        Push(work.cs, top->value, work.regs, work.origin);
+        // PUSH back / PUSH routine / RET: the routine returns to the word pushed before.
+        if (auto below = work.regs.Below(); below && PlausibleCode(LinearOf(work.cs, below->value)))
+          Push(work.cs, below->value, work.regs, work.origin);
+      }
+    }
     return false;
   }
   if (IsJump(insn) || IsCall(insn)) {

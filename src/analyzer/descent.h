@@ -95,6 +95,7 @@ class Descent {
   bool ResolveIndirect();
   bool ReadTable(const Indirect& site);
   bool PlausibleCode(std::uint32_t lin) const;
+  bool RoutineStart(std::uint32_t lin) const;
   bool FarPointersInData();
 };
 

@@ -2,14 +2,13 @@
 #include "analyzer/evidence.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace analyzer {
 namespace {
 
 constexpr std::uint32_t Before = 48;  // bytes read before an occurrence
 constexpr int After = 10;             // instructions read after it
+constexpr std::ptrdiff_t Reach = 6;   // instructions between an occurrence and an idiom that supports it
 constexpr int SkippedGap = 32;        // a gap in reached code at most this long is skipped data
 
 enum class Strength { None, Weak, Port, Setup };
@@ -66,8 +65,9 @@ Strength Idiom(const ProgramImage& image, std::uint32_t at, int length, std::str
   return Strength::None;
 }
 
-// Instructions that code seldom holds and that data read as code often makes.
-bool Odd(const ProgramImage& image, std::uint32_t at, int length) {
+}  // namespace
+
+bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length) {
   const std::uint8_t op = image.Byte(at);
   if (op == 0x00 && length == 2 && image.Byte(at + 1) == 0x00) return true;  // add [bx+si],al: a run of zeros
   switch (op) {
@@ -77,12 +77,36 @@ bool Odd(const ProgramImage& image, std::uint32_t at, int length) {
     case 0xCE: case 0xD4: case 0xD5: case 0xD6:  // INTO AAM AAD SALC
     case 0xF0: case 0xF4:                        // LOCK HLT
     case 0x9B: case 0xD8: case 0xD9: case 0xDA: case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF:  // x87
-    case 0xC4: case 0xC5:                        // LES LDS
     case 0xCC:                                   // INT3
       return true;
     default:
       return length >= 2 && (op == 0x66 || op == 0x67 || op == 0x64 || op == 0x65 || op == 0x0F);
   }
+}
+
+namespace {
+
+// The instruction at a linear address, decoded with its operands (the split
+// of the address into segment and offset matters to no instruction asked about).
+const cs_insn* DecodeAt(Decoder& decoder, std::uint32_t lin) {
+  return decoder.At(static_cast<std::uint16_t>(lin >> 4), static_cast<std::uint16_t>(lin & 15));
+}
+
+bool IsAl(x86_reg reg) { return reg == X86_REG_AL || reg == X86_REG_AX || reg == X86_REG_EAX; }
+
+// The instruction reads (or writes) AL, as an operand or implicitly.
+bool UsesAl(const cs_insn& insn, std::uint8_t access) {
+  const cs_detail* detail = insn.detail;
+  if (detail == nullptr) return false;
+  for (int i = 0; i < detail->x86.op_count; ++i) {
+    const cs_x86_op& op = detail->x86.operands[i];
+    if (op.type == X86_OP_REG && IsAl(op.reg) && (op.access & access) != 0) return true;
+  }
+  const std::uint8_t count = access == CS_AC_READ ? detail->regs_read_count : detail->regs_write_count;
+  const std::uint16_t* regs = access == CS_AC_READ ? detail->regs_read : detail->regs_write;
+  for (int i = 0; i < count; ++i)
+    if (IsAl(static_cast<x86_reg>(regs[i]))) return true;
+  return false;
 }
 
 // The start of the run of bytes around `lin` that nothing has claimed.
@@ -162,40 +186,61 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
     }
   }
   // Read from the chosen start through a few instructions after it.
-  std::uint32_t at = reading.aligned ? bestStart : earliest;
+  struct Step {
+    std::uint32_t at;
+    int length;  // 0: no instruction there
+  };
+  std::vector<Step> steps;
   int afterCount = 0;
-  std::uint32_t lastEnd = at;
   bool endsInTransfer = false;
-  while (image.Contains(at) && afterCount < After) {
+  for (std::uint32_t at = reading.aligned ? bestStart : earliest; image.Contains(at) && afterCount < After;) {
     const int length = decoder.Length(at);
+    steps.push_back({at, length});
+    if (at > lin) ++afterCount;
     if (length == 0) {
-      if (at + 8 >= lin) ++reading.undecodable;
       ++at;
       continue;
     }
-    std::string name;
-    if (at != lin) {
-      const Strength strength = Idiom(image, at, length, name);
-      if (strength == Strength::Setup) ++reading.setup;
-      if (strength == Strength::Port) ++reading.ports;
-      if (strength == Strength::Weak) ++reading.weak;
-      if (strength != Strength::None && std::find(reading.idioms.begin(), reading.idioms.end(), name) == reading.idioms.end())
-        reading.idioms.push_back(name);
-    }
-    if (at + 12 >= lin && Odd(image, at, length)) ++reading.odd;
-    if (at > lin) ++afterCount;
-    const std::uint8_t op = image.Byte(at);
-    endsInTransfer = op == 0xC3 || op == 0xCB || op == 0xCF || op == 0xC2 || op == 0xCA || op == 0xE9 || op == 0xEB;
+    const cs_insn* insn = DecodeAt(decoder, at);
+    endsInTransfer = insn != nullptr && (IsReturn(*insn) || IsJump(*insn));
     at += static_cast<std::uint32_t>(length);
-    if (at <= regionEnd) {
-      lastEnd = at;
-      if (at == regionEnd) break;
-    }
-    if (at > lin && endsInTransfer) break;
+    if (at == regionEnd || (at > lin && endsInTransfer)) break;
   }
-  if (getenv("SCANDEBUG")) fprintf(stderr, "lin %X start %X aligned %d odd %d und %d setup %d ports %d weak %d region %X-%X\n", lin, reading.start, reading.aligned, reading.odd, reading.undecodable, reading.setup, reading.ports, reading.weak, region, regionEnd);
+  const auto hit = std::find_if(steps.begin(), steps.end(), [&](const Step& step) { return step.at == lin; });
+  const std::ptrdiff_t h = hit - steps.begin();
+  for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(steps.size()); ++i) {
+    const Step& step = steps[static_cast<std::size_t>(i)];
+    const bool near = step.at + 8 >= lin && step.at <= lin + 8;
+    if (step.length == 0) {
+      reading.undecodable += near ? 1 : 0;
+      continue;
+    }
+    if (step.at + 12 >= lin && step.at <= lin + 12 && OddInstruction(image, step.at, step.length)) ++reading.odd;
+    // Idioms count where they can work with the occurrence: a few instructions away.
+    if (i == h || (hit != steps.end() && (i < h - Reach || i > h + Reach))) continue;
+    std::string name;
+    const Strength strength = Idiom(image, step.at, step.length, name);
+    if (strength == Strength::Setup) ++reading.setup;
+    if (strength == Strength::Port) ++reading.ports;
+    if (strength == Strength::Weak) ++reading.weak;
+    if (strength != Strength::None && std::find(reading.idioms.begin(), reading.idioms.end(), name) == reading.idioms.end())
+      reading.idioms.push_back(name);
+  }
+  // The byte an OUT writes was just put in AL; the byte an IN reads is used next.
+  if (hit != steps.end()) {
+    const bool in = image.Byte(lin) == 0xE4;
+    for (int k = 1; k <= 3 && !reading.fed; ++k) {
+      const std::ptrdiff_t i = in ? h + k : h - k;
+      if (i < 0 || i >= static_cast<std::ptrdiff_t>(steps.size()) || steps[static_cast<std::size_t>(i)].length == 0) break;
+      const cs_insn* insn = DecodeAt(decoder, steps[static_cast<std::size_t>(i)].at);
+      if (insn == nullptr) break;
+      reading.fed = in ? UsesAl(*insn, CS_AC_READ) : UsesAl(*insn, CS_AC_WRITE);
+      if (IsReturn(*insn) || IsJump(*insn) || IsCall(*insn)) break;
+    }
+  }
   // A few bytes between reached code that do not end in a jump or return are
   // what the code jumps over.
+  const std::uint32_t lastEnd = steps.empty() ? lin : steps.back().at + static_cast<std::uint32_t>(std::max(steps.back().length, 1));
   reading.skipped = AfterCode(image, map, region) && image.Contains(regionEnd) && map.Is(image, regionEnd, Start) &&
                     regionEnd - region <= SkippedGap && !(lastEnd == regionEnd && endsInTransfer);
   return reading;

@@ -22,11 +22,15 @@ struct Reading {
   int ports = 0;             // other accesses of ports 42h and 61h
   int weak = 0;              // OR AL,3 / AND AL,0FCh / MOV AL,AH and the like
   // Speaker code sets up what it writes; port accesses alone, back to back, are what data makes.
-  bool Speaker() const { return setup >= 1 || (weak >= 1 && ports >= 1) || weak >= 2; }
+  bool Speaker() const { return fed && (setup >= 1 || (weak >= 1 && ports >= 1) || weak >= 2); }
+  bool fed = false;          // AL is set just before an OUT, or used just after an IN
   bool skipped = false;      // a few bytes between reached code that the code jumps over
 };
 
 Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t lin);
+
+// Instructions that code seldom holds and that data read as code often makes.
+bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length);
 
 // True when the bytes around `lin` are mostly printable text.
 bool InText(const ProgramImage& image, std::uint32_t lin);

@@ -101,7 +101,7 @@ struct Judge {
       finding.reason = "not reached; bytes the code around them jumps over";
       return;
     }
-    if (reading.undecodable > 0 || reading.odd >= 2) {
+    if (reading.undecodable > 0 || reading.odd > 0) {
       finding.verdict = Verdict::NotInstruction;
       finding.reason = "not reached; the bytes around it do not read as code";
       return;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "analyzer/descent.h"
+#include "analyzer/evidence.h"
 
 namespace analyzer {
 namespace {
@@ -69,7 +70,9 @@ bool Descent::ReadTable(const Indirect& site) {
     }
     const std::uint32_t target = LinearOf(cs, ip);
     const bool inTable = target >= first && target < entry + size;
-    if (inTable || !PlausibleCode(target)) {
+    // Past the first entry, each must also look like the start of a routine
+    // or a case: a table read on into the data after it soon fails this.
+    if (inTable || !PlausibleCode(target) || (i > 0 && !RoutineStart(target))) {
       // A table indexed from 1 begins one entry after the address the code names.
       if (i == 0) {
         first = entry + size;
@@ -85,20 +88,37 @@ bool Descent::ReadTable(const Indirect& site) {
   return any;
 }
 
-// A few instructions decode from there, and no earlier finding says it is data or inside an instruction.
+// The first instructions from there read as code (nothing undecodable, none
+// of the kinds data makes, not text), and no earlier finding says it is data
+// or inside an instruction.
 bool Descent::PlausibleCode(std::uint32_t lin) const {
   if (!image_.Contains(lin)) return false;
   const std::uint8_t mark = map_.mark[lin - image_.base];
   if ((mark & Start) != 0) return true;
-  if ((mark & (Interior | Data)) != 0) return false;
+  if ((mark & (Interior | Data)) != 0 || InText(image_, lin)) return false;
   std::uint32_t at = lin;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 6; ++i) {
     const int length = decoder_.Length(at);
-    if (length == 0) return false;
+    if (length == 0 || OddInstruction(image_, at, length)) return false;
+    if (map_.Is(image_, at, Start)) return true;
     at += static_cast<std::uint32_t>(length);
     if (!image_.Contains(at)) return i > 0;
   }
   return true;
+}
+
+// Code begins there, or the instruction before it ends the code before:
+// a return, a jump, an interrupt return.
+bool Descent::RoutineStart(std::uint32_t lin) const {
+  if (map_.Is(image_, lin, Start)) return true;
+  for (std::uint32_t back = 1; back <= 5 && lin >= image_.base + back; ++back) {
+    const std::uint32_t at = lin - back;
+    if (decoder_.Length(at) != static_cast<int>(back)) continue;
+    const std::uint16_t cs = map_.Is(image_, at, Start) ? map_.segment[at - image_.base] : static_cast<std::uint16_t>(at >> 4);
+    const cs_insn* insn = decoder_.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
+    if (insn != nullptr && (IsReturn(*insn) || IsJump(*insn))) return true;
+  }
+  return false;
 }
 
 // A relocated segment word outside the code, with an offset before it, is a

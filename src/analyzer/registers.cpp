@@ -104,6 +104,10 @@ std::optional<Known> Registers::Top() const {
   return depth_ > 0 ? stack_[static_cast<std::size_t>(depth_ - 1)] : std::nullopt;
 }
 
+std::optional<Known> Registers::Below() const {
+  return depth_ > 1 ? stack_[static_cast<std::size_t>(depth_ - 2)] : std::nullopt;
+}
+
 void Registers::Push(std::optional<Known> value) {
   if (depth_ == static_cast<int>(stack_.size())) {
     for (std::size_t i = 1; i < stack_.size(); ++i) stack_[i - 1] = stack_[i];
