@@ -102,6 +102,20 @@ bool Descent::Step(Work& work, const cs_insn& insn, std::uint32_t lin) {
   const cs_x86_op* op = Operand(insn, 0);
   if (IsReturn(insn)) {
     // PUSH offset / RET: the pushed address is where the code goes on.
+    // PUSH segment / PUSH offset / RETF goes on there.
+    if (insn.id == X86_INS_RETF) {
+      const auto offset = work.regs.Top();
+      const auto segment = work.regs.Below();
+      if (offset && segment && segment->relative) {
+        Push(segment->value, offset->value, Registers{}, work.origin);
+        // The far routine returns to the frame pushed before.
+        const auto backOffset = work.regs.Below(2);
+        const auto backSegment = work.regs.Below(3);
+        if (backOffset && backSegment && backSegment->relative &&
+            PlausibleCode(LinearOf(backSegment->value, backOffset->value)))
+          Push(backSegment->value, backOffset->value, work.regs, work.origin);
+      }
+    }
     if (insn.id == X86_INS_RET) {
       if (auto top = work.regs.Top()) {
         Push(work.cs, top->value, work.regs, work.origin);
@@ -144,14 +158,27 @@ bool Descent::Step(Work& work, const cs_insn& insn, std::uint32_t lin) {
     const cs_x86_op& mem = insn.detail->x86.operands[i];
     if (mem.type != X86_OP_MEM) continue;
     if (auto at = DataAddress(work, mem))
-      MarkData(*at, mem.mem.base == X86_REG_INVALID && mem.mem.index == X86_REG_INVALID ? mem.size : 1,
+      MarkData(*at, Offset(work, mem) ? mem.size : 1,
                "data used by " + std::string(insn.mnemonic) + " at " + Where(work.cs, work.ip));
   }
   work.regs.Step(insn, lin, image_);
   return true;
 }
 
-// The linear address of a memory operand's fixed part, where its segment is known.
+// A memory operand's offset, where its base and index registers are known.
+std::optional<std::uint16_t> Descent::Offset(const Work& work, const cs_x86_op& op) const {
+  auto offset = static_cast<std::uint16_t>(op.mem.disp);
+  for (const x86_reg reg : {static_cast<x86_reg>(op.mem.base), static_cast<x86_reg>(op.mem.index)}) {
+    if (reg == X86_REG_INVALID) continue;
+    const auto value = work.regs.Get(reg);
+    if (!value) return std::nullopt;
+    offset = static_cast<std::uint16_t>(offset + value->value);
+  }
+  return offset;
+}
+
+// The linear address of a memory operand (of its fixed part when a register
+// in it is unknown), where its segment is known.
 std::optional<std::uint32_t> Descent::DataAddress(const Work& work, const cs_x86_op& op) const {
   if (op.type != X86_OP_MEM) return std::nullopt;
   x86_reg segment = static_cast<x86_reg>(op.mem.segment);
@@ -160,7 +187,7 @@ std::optional<std::uint32_t> Descent::DataAddress(const Work& work, const cs_x86
   if (segment == X86_REG_SS) return std::nullopt;
   const auto value = work.regs.Get(segment);
   if (!value || !value->relative) return std::nullopt;
-  return LinearOf(value->value, static_cast<std::uint16_t>(op.mem.disp));
+  return LinearOf(value->value, Offset(work, op).value_or(static_cast<std::uint16_t>(op.mem.disp)));
 }
 
 void Descent::Interrupt(const Work& work, std::uint8_t number, std::uint32_t lin) {
@@ -198,8 +225,9 @@ void Descent::Store(const Work& work, const cs_insn& insn, std::uint32_t lin) {
   std::optional<Known> value;
   std::optional<std::uint32_t> address;
   bool vectorTable = false;
-  if (insn.id == X86_INS_MOV && dest != nullptr && src != nullptr && dest->type == X86_OP_MEM &&
-      dest->mem.base == X86_REG_INVALID && dest->mem.index == X86_REG_INVALID && dest->size == 2) {
+  if (insn.id == X86_INS_MOV && dest != nullptr && src != nullptr && dest->type == X86_OP_MEM && dest->size == 2 &&
+      Offset(work, *dest)) {
+    const std::uint16_t offset = *Offset(work, *dest);
     if (src->type == X86_OP_IMM) {
       value = Known{static_cast<std::uint16_t>(src->imm),
                     image_.kind == ProgramKind::Exe && image_.Relocated(lin + insn.size - 2u)};
@@ -209,11 +237,11 @@ void Descent::Store(const Work& work, const cs_insn& insn, std::uint32_t lin) {
     x86_reg segment = static_cast<x86_reg>(dest->mem.segment);
     if (segment == X86_REG_INVALID) segment = X86_REG_DS;
     const auto seg = work.regs.Get(segment);
-    if (seg && !seg->relative && seg->value == 0 && dest->mem.disp < 0x400) {
+    if (seg && !seg->relative && seg->value == 0 && offset < 0x400) {
       vectorTable = true;
-      address = static_cast<std::uint32_t>(dest->mem.disp);
+      address = offset;
     } else if (seg && seg->relative) {
-      address = LinearOf(seg->value, static_cast<std::uint16_t>(dest->mem.disp));
+      address = LinearOf(seg->value, offset);
     }
   } else if (insn.id == X86_INS_STOSW) {
     const auto es = work.regs.Get(X86_REG_ES);
@@ -283,14 +311,23 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
   auto seg = work.regs.Get(segment);
   // Tables of code addresses most often sit in the code segment.
   if (!seg || !seg->relative) seg = Known{work.cs, true};
+  const auto offset = Offset(work, *op);
   Indirect site;
   site.cs = work.cs;
-  site.at = LinearOf(seg->value, static_cast<std::uint16_t>(op->mem.disp));
-  site.indexed = op->mem.base != X86_REG_INVALID || op->mem.index != X86_REG_INVALID;
+  site.at = LinearOf(seg->value, offset.value_or(static_cast<std::uint16_t>(op->mem.disp)));
+  site.indexed = !offset;
   site.far = far;
   site.site = lin;
   site.origin = work.origin;
   indirect_.push_back(site);
+  // Registers known on the first path into a loop change on the next rounds:
+  // [table+BX] is a table whatever BX held first.
+  const bool registers = op->mem.base != X86_REG_INVALID || op->mem.index != X86_REG_INVALID;
+  if (offset && registers && op->mem.disp != 0) {
+    site.at = LinearOf(seg->value, static_cast<std::uint16_t>(op->mem.disp));
+    site.indexed = true;
+    indirect_.push_back(site);
+  }
 }
 
 }  // namespace analyzer

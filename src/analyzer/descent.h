@@ -85,6 +85,7 @@ class Descent {
   std::uint16_t Reason(std::string text);
   std::string Where(std::uint16_t cs, std::uint16_t ip) const;
   std::optional<std::uint32_t> DataAddress(const Work& work, const cs_x86_op& op) const;
+  std::optional<std::uint16_t> Offset(const Work& work, const cs_x86_op& op) const;
 
   // callees.cpp
   bool ResumeAfterCalls();

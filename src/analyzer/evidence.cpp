@@ -193,6 +193,7 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
   std::vector<Step> steps;
   int afterCount = 0;
   bool endsInTransfer = false;
+  bool routineEnds = false;  // a return or jump after the occurrence, before the next reached code
   for (std::uint32_t at = reading.aligned ? bestStart : earliest; image.Contains(at) && afterCount < After;) {
     const int length = decoder.Length(at);
     steps.push_back({at, length});
@@ -203,6 +204,7 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
     }
     const cs_insn* insn = DecodeAt(decoder, at);
     endsInTransfer = insn != nullptr && (IsReturn(*insn) || IsJump(*insn));
+    if (endsInTransfer && at >= lin && at + static_cast<std::uint32_t>(length) <= regionEnd) routineEnds = true;
     at += static_cast<std::uint32_t>(length);
     if (at == regionEnd || (at > lin && endsInTransfer)) break;
   }
@@ -238,11 +240,10 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
       if (IsReturn(*insn) || IsJump(*insn) || IsCall(*insn)) break;
     }
   }
-  // A few bytes between reached code that do not end in a jump or return are
-  // what the code jumps over.
-  const std::uint32_t lastEnd = steps.empty() ? lin : steps.back().at + static_cast<std::uint32_t>(std::max(steps.back().length, 1));
+  // A few bytes between reached code, with no return or jump after the
+  // occurrence that would end a routine of their own, are what the code jumps over.
   reading.skipped = AfterCode(image, map, region) && image.Contains(regionEnd) && map.Is(image, regionEnd, Start) &&
-                    regionEnd - region <= SkippedGap && !(lastEnd == regionEnd && endsInTransfer);
+                    regionEnd - region <= SkippedGap && !routineEnds;
   return reading;
 }
 

@@ -104,8 +104,8 @@ std::optional<Known> Registers::Top() const {
   return depth_ > 0 ? stack_[static_cast<std::size_t>(depth_ - 1)] : std::nullopt;
 }
 
-std::optional<Known> Registers::Below() const {
-  return depth_ > 1 ? stack_[static_cast<std::size_t>(depth_ - 2)] : std::nullopt;
+std::optional<Known> Registers::Below(int depth) const {
+  return depth_ > depth ? stack_[static_cast<std::size_t>(depth_ - 1 - depth)] : std::nullopt;
 }
 
 void Registers::Push(std::optional<Known> value) {

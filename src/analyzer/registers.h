@@ -30,8 +30,8 @@ class Registers {
   void Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage& image);
   // The value a RET would take off the stack.
   std::optional<Known> Top() const;
-  // The value under it: where code reached by PUSH offset / RET returns to.
-  std::optional<Known> Below() const;
+  // The value `depth` words under it (0: the top itself).
+  std::optional<Known> Below(int depth = 1) const;
   // Where a register was loaded from a table in memory (MOV SI,[table+BX]):
   // the table's linear address, or none.
   std::optional<std::uint32_t> TableOf(x86_reg reg) const;
