@@ -9,6 +9,8 @@ struct Occurrence {
   int method = 0;                 // 1: OUT 42h,AL; 2: OUT 61h,AL; 3: IN AL,61h
   std::int64_t changeNumber = 0;  // the method's count right after the scan counted it
   std::int64_t offset = 0;        // file offset of its first byte
+
+  friend bool operator==(const Occurrence&, const Occurrence&) = default;
 };
 
 // Every occurrence of every built-in method in `bytes`, in file order. The
