@@ -6,6 +6,7 @@ set(RELSO_SCAN AUTO CACHE STRING "Build relso-scan: ON, OFF or AUTO (when its li
 set_property(CACHE RELSO_SCAN PROPERTY STRINGS ON OFF AUTO)
 
 set(relso_scan_missing "")
+set(RELSO_SCAN_BUILT 0 CACHE INTERNAL "relso-scan is built")
 if(NOT RELSO_SCAN STREQUAL "OFF" AND NOT WIN32)
   find_package(PkgConfig QUIET)
   if(PKG_CONFIG_FOUND)
@@ -58,6 +59,8 @@ set(RELSO_ANALYZER_SOURCES
 add_library(relso_analyzer STATIC ${RELSO_ANALYZER_SOURCES})
 target_include_directories(relso_analyzer PUBLIC src)
 target_link_libraries(relso_analyzer PUBLIC relso_core PkgConfig::CAPSTONE PRIVATE nlohmann_json::nlohmann_json)
+
+set(RELSO_SCAN_BUILT 1 CACHE INTERNAL "relso-scan is built")
 
 find_package(Threads REQUIRED)
 add_executable(relso-scan src/analyzer/main.cpp src/platform/terminal_posix.cpp)

@@ -10,6 +10,7 @@ constexpr std::uint32_t Before = 48;  // bytes read before an occurrence
 constexpr int After = 10;             // instructions read after it
 constexpr std::ptrdiff_t Reach = 6;   // instructions between an occurrence and an idiom that supports it
 constexpr int SkippedGap = 32;        // a gap in reached code at most this long is skipped data
+constexpr std::uint32_t RegionMax = 512;  // how far a run of unclaimed bytes is followed each way
 
 enum class Strength { None, Weak, Port, Setup };
 
@@ -112,13 +113,13 @@ bool UsesAl(const cs_insn& insn, std::uint8_t access) {
 // The start of the run of bytes around `lin` that nothing has claimed.
 std::uint32_t RegionStart(const ProgramImage& image, const CodeMap& map, std::uint32_t lin) {
   std::uint32_t at = lin;
-  while (at > image.base && lin - at < 4096 && !Marked(map, image, at - 1)) --at;
+  while (at > image.base && lin - at < RegionMax && !Marked(map, image, at - 1)) --at;
   return at;
 }
 
 std::uint32_t RegionEnd(const ProgramImage& image, const CodeMap& map, std::uint32_t lin) {
   std::uint32_t at = lin;
-  while (image.Contains(at) && at - lin < 4096 && !Marked(map, image, at)) ++at;
+  while (image.Contains(at) && at - lin < RegionMax && !Marked(map, image, at)) ++at;
   return at;
 }
 
@@ -160,7 +161,7 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
     }
   }
   // Right after reached code a reading starts in step for sure.
-  const bool anchored = AfterCode(image, map, region) && lin - region < 4096;
+  const bool anchored = AfterCode(image, map, region);
   if (anchored) {
     reading.aligned = Land(image, decoder, region, lin) == lin;
     if (reading.aligned) bestStart = std::max(region, earliest) == region ? region : bestStart;

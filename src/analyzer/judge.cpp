@@ -20,10 +20,16 @@ std::string Hex(unsigned value, int digits) {
   return text;
 }
 
+// Work stays bounded on files of pathological content (a file of nothing
+// but E6 42): readings around unreached occurrences, and the disassembly shown.
+constexpr int ReadingsMax = 20000;
+constexpr std::size_t ContextMax = 2000;
+
 struct Judge {
   const ProgramImage& image;
   Decoder& decoder;
   const CodeMap& map;
+  mutable int readings = 0;
 
   // The segment to show an address in: the code's own where it is known.
   std::uint16_t SegmentOf(std::uint32_t lin) const {
@@ -85,6 +91,11 @@ struct Judge {
     if (InText(image, lin)) {
       finding.verdict = Verdict::NotInstruction;
       finding.reason = "not reached; inside text";
+      return;
+    }
+    if (++readings > ReadingsMax) {
+      finding.verdict = Verdict::Unsure;
+      finding.reason = "not reached; too many occurrences to read the code around each";
       return;
     }
     const Reading reading = ReadAround(image, decoder, map, lin);
@@ -205,7 +216,7 @@ Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
       const std::uint32_t lin = image.Linear(occurrence.offset);
       finding.address = judge.Address(lin);
       judge.Decide(finding, lin);
-      if (context) finding.context = judge.Context(lin);
+      if (context && occurrences.size() <= ContextMax) finding.context = judge.Context(lin);
     }
     analysis.findings.push_back(std::move(finding));
   }

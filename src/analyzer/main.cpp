@@ -43,7 +43,11 @@ int ScanOne(const Options& options) {
     if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush())
       return Fail(options.mak + ": cannot be written");
   }
-  std::cout << (options.json ? analyzer::JsonReport(analysis, name) : analyzer::TableReport(analysis, name));
+  if (options.json) {
+    std::cout << analyzer::JsonReport(analysis, name);
+  } else {
+    analyzer::PrintTable(std::cout, analysis, name);
+  }
   if (!options.json && !options.mak.empty())
     std::cout << "\nMAK file written: " << options.mak << "\nconvert with:  relso " << name << " NEWNAME "
               << options.mak << "\n";
@@ -80,6 +84,7 @@ int ScanCollection(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
   CLI::App app{"relso-scan: which occurrences of OUT 42h,AL, OUT 61h,AL and IN AL,61h in a DOS program are real\n"
                "instructions, and a MAK file that makes relso convert exactly those.",
                "relso-scan"};

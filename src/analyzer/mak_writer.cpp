@@ -40,16 +40,22 @@ std::string MakFile(const Analysis& analysis, const std::string& name) {
   if (!analysis.packer.empty())
     lines.push_back("; packed with " + analysis.packer + ": unpack the program first; nothing is converted");
   std::vector<std::string> notes;
+  // Past this many, unsure occurrences are counted, not named one by one.
+  constexpr std::size_t NotesMax = 200;
   for (int method = 1; method <= MethodCount; ++method) {
+    std::size_t unsure = 0;
     std::vector<std::int64_t> chosen;
     std::vector<std::int64_t> others;
     for (const Finding& finding : analysis.findings) {
       if (finding.method != method) continue;
       (finding.verdict == Verdict::Instruction ? chosen : others).push_back(finding.changeNumber);
-      if (finding.verdict == Verdict::Unsure)
+      if (finding.verdict == Verdict::Unsure && ++unsure <= NotesMax)
         notes.push_back("; unsure, not converted: m" + std::to_string(method) + " No. " +
                         std::to_string(finding.changeNumber) + " at file offset " + std::to_string(finding.offset));
     }
+    if (unsure > NotesMax)
+      notes.push_back("; and " + std::to_string(unsure - NotesMax) + " more unsure occurrences of m" +
+                      std::to_string(method) + ", not converted");
     const std::string entry = "m" + std::to_string(method);
     // Every list ends right after its last number: the reader runs a list on past a line end that follows a blank.
     if (chosen.empty()) {

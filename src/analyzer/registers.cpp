@@ -6,8 +6,10 @@
 namespace analyzer {
 namespace {
 
+constexpr std::size_t NoSlot = 12;
+
 struct Slot {
-  int index = -1;
+  std::size_t index = NoSlot;
   std::uint8_t part = 0;  // bit 0: low byte, bit 1: high byte
 };
 
@@ -55,7 +57,7 @@ Registers Registers::AtEntry(const ProgramImage& image) {
 
 std::optional<Known> Registers::Get(x86_reg reg) const {
   const Slot slot = SlotOf(reg);
-  if (slot.index < 0 || (known_[slot.index] & slot.part) != slot.part) return std::nullopt;
+  if (slot.index == NoSlot || (known_[slot.index] & slot.part) != slot.part) return std::nullopt;
   const std::uint16_t word = value_[slot.index];
   if (slot.part == 1) return Known{static_cast<std::uint16_t>(word & 0xFF), false};
   if (slot.part == 2) return Known{static_cast<std::uint16_t>(word >> 8), false};
@@ -64,7 +66,7 @@ std::optional<Known> Registers::Get(x86_reg reg) const {
 
 void Registers::Set(x86_reg reg, Known value) {
   const Slot slot = SlotOf(reg);
-  if (slot.index < 0) return;
+  if (slot.index == NoSlot) return;
   std::uint16_t& word = value_[slot.index];
   if (slot.part == 1) word = static_cast<std::uint16_t>((word & 0xFF00) | (value.value & 0xFF));
   if (slot.part == 2) word = static_cast<std::uint16_t>((word & 0x00FF) | (value.value & 0xFF) << 8);
@@ -76,7 +78,7 @@ void Registers::Set(x86_reg reg, Known value) {
 
 void Registers::Forget(x86_reg reg) {
   const Slot slot = SlotOf(reg);
-  if (slot.index < 0) return;
+  if (slot.index == NoSlot) return;
   known_[slot.index] &= static_cast<std::uint8_t>(~slot.part);
   relative_[slot.index] = false;
   table_[slot.index] = 0;
@@ -84,7 +86,7 @@ void Registers::Forget(x86_reg reg) {
 
 std::optional<std::uint32_t> Registers::TableOf(x86_reg reg) const {
   const Slot slot = SlotOf(reg);
-  if (slot.index < 0 || table_[slot.index] == 0) return std::nullopt;
+  if (slot.index == NoSlot || table_[slot.index] == 0) return std::nullopt;
   return table_[slot.index] - 1;
 }
 
@@ -96,7 +98,7 @@ void Registers::Remember(const cs_x86_op& dest, const cs_x86_op& src) {
   if (segment == X86_REG_INVALID) segment = src.mem.base == X86_REG_BP ? X86_REG_SS : X86_REG_DS;
   const auto seg = Get(segment);
   const Slot slot = SlotOf(dest.reg);
-  if (!seg || !seg->relative || slot.index < 0 || slot.part != 3) return;
+  if (!seg || !seg->relative || slot.index == NoSlot || slot.part != 3) return;
   table_[slot.index] = LinearOf(seg->value, static_cast<std::uint16_t>(src.mem.disp)) + 1;
 }
 

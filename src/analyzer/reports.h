@@ -1,13 +1,14 @@
 // The forms an analysis is shown in: the table a person reads, JSON for tools, the MAK file for relso, a summary line.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "analyzer/analyzer.h"
 
 namespace analyzer {
 
-std::string TableReport(const Analysis& analysis, const std::string& name);
+void PrintTable(std::ostream& out, const Analysis& analysis, const std::string& name);
 std::string JsonReport(const Analysis& analysis, const std::string& name);
 // A DOS text file (CR LF) that makes relso convert exactly the occurrences judged instructions.
 std::string MakFile(const Analysis& analysis, const std::string& name);

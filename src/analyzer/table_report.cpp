@@ -1,5 +1,6 @@
 // The table a person reads: each occurrence with its number, place, verdict, reason and the code around it.
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "analyzer/reports.h"
@@ -26,7 +27,7 @@ MethodCounts CountsOf(const Analysis& analysis, int method) {
   return counts;
 }
 
-std::string TableReport(const Analysis& analysis, const std::string& name) {
+void PrintTable(std::ostream& out, const Analysis& analysis, const std::string& name) {
   std::string text = name + ": " + analysis.format + ", " + std::to_string(analysis.size) + " bytes";
   if (analysis.format == "EXE") {
     text += ", load image at file offset " + std::to_string(analysis.imageStart) + " (" +
@@ -39,24 +40,23 @@ std::string TableReport(const Analysis& analysis, const std::string& name) {
   if (!analysis.packer.empty())
     text += "packed with " + analysis.packer + ": the speaker code, if any, is compressed; unpack the program first\n";
   if (analysis.findings.empty()) {
-    text += "no occurrences of OUT 42h,AL, OUT 61h,AL or IN AL,61h\n";
-    return text;
+    out << text << "no occurrences of OUT 42h,AL, OUT 61h,AL or IN AL,61h\n";
+    return;
   }
-  text += "\nMethod         No.  File offset  Address    Verdict             Reason\n";
+  out << text << "\nMethod         No.  File offset  Address    Verdict             Reason\n";
   for (const Finding& finding : analysis.findings) {
-    text += Format("m%d %-10s %5lld  %08llXh    %-9s  %-18s  ", finding.method, MethodName(finding.method),
+    out << Format("m%d %-10s %5lld  %08llXh    %-9s  %-18s  ", finding.method, MethodName(finding.method),
                    static_cast<long long>(finding.changeNumber), static_cast<unsigned long long>(finding.offset),
                    finding.address.empty() ? "-" : finding.address.c_str(), VerdictName(finding.verdict));
-    text += finding.reason + "\n";
-    for (const std::string& line : finding.context) text += "      " + line + "\n";
+    out << finding.reason << "\n";
+    for (const std::string& line : finding.context) out << "      " << line << "\n";
   }
-  text += "\n";
+  out << "\n";
   for (int method = 1; method <= MethodCount; ++method) {
     const MethodCounts counts = CountsOf(analysis, method);
-    text += Format("m%d %-10s  %d instructions, %d not, %d unsure\n", method, MethodName(method), counts.real,
+    out << Format("m%d %-10s  %d instructions, %d not, %d unsure\n", method, MethodName(method), counts.real,
                    counts.notReal, counts.unsure);
   }
-  return text;
 }
 
 std::string SummaryLine(const Analysis& analysis, const std::string& name) {
