@@ -43,12 +43,9 @@ Descent::Callee Descent::Classify(std::uint32_t callee, std::uint16_t) {
   if (!image_.Contains(callee)) return Callee::Returns;
   const std::uint16_t cs = map_.segment[callee - image_.base];
   const auto ip = static_cast<std::uint16_t>(callee - cs * 16u);
-  if (const cs_insn* first = decoder_.At(cs, ip); first != nullptr && first->id == X86_INS_POP) {
-    const cs_x86_op* op = Operand(*first, 0);
-    if (op != nullptr && op->type == X86_OP_REG && op->size == 2 && op->reg != X86_REG_DS && op->reg != X86_REG_ES) {
-      callees_[callee] = Callee::InlineData;
-      return Callee::InlineData;
-    }
+  if (ReadsReturnAddress(cs, ip)) {
+    callees_[callee] = Callee::InlineData;
+    return Callee::InlineData;
   }
   struct Path {
     std::uint16_t ip;
@@ -99,6 +96,42 @@ Descent::Callee Descent::Classify(std::uint32_t callee, std::uint16_t) {
     }
   }
   return callees_[callee] = result;
+}
+
+// Within its first instructions the routine takes its return address: a POP
+// into a register before any PUSH, or [BP+2] after PUSH BP / MOV BP,SP.
+bool Descent::ReadsReturnAddress(std::uint16_t cs, std::uint16_t ip) {
+  bool framed = false;
+  int pushed = 0;
+  for (int i = 0; i < 8; ++i) {
+    const cs_insn* insn = decoder_.At(cs, ip);
+    if (insn == nullptr || IsReturn(*insn) || IsJump(*insn) || IsCall(*insn) || IsBranch(*insn) ||
+        insn->id == X86_INS_INT)
+      return false;
+    const cs_x86_op* dest = Operand(*insn, 0);
+    const cs_x86_op* src = Operand(*insn, 1);
+    if (insn->id == X86_INS_POP) {
+      if (pushed-- > 0) {
+        ip = static_cast<std::uint16_t>(ip + insn->size);
+        continue;
+      }
+      return dest != nullptr && dest->type == X86_OP_REG && dest->size == 2 && dest->reg != X86_REG_DS &&
+             dest->reg != X86_REG_ES && dest->reg != X86_REG_SS;
+    }
+    if (insn->id == X86_INS_PUSH) {
+      // Only a frame (PUSH BP) may come before the return address is taken.
+      if (pushed > 0 || dest == nullptr || dest->type != X86_OP_REG || dest->reg != X86_REG_BP) return false;
+      ++pushed;
+    }
+    if (insn->id == X86_INS_MOV && dest != nullptr && src != nullptr && dest->type == X86_OP_REG) {
+      if (dest->reg == X86_REG_BP && src->type == X86_OP_REG && src->reg == X86_REG_SP) framed = true;
+      if (framed && src->type == X86_OP_MEM && src->mem.base == X86_REG_BP && src->mem.index == X86_REG_INVALID &&
+          src->mem.disp == 2)
+        return true;
+    }
+    ip = static_cast<std::uint16_t>(ip + insn->size);
+  }
+  return false;
 }
 
 // The routine takes its return address off the stack and reads the bytes

@@ -91,6 +91,7 @@ class Descent {
   bool ResumeAfterCalls();
   Callee Classify(std::uint32_t callee, std::uint16_t cs);
   bool InlineDataEnd(const AfterCall& call, std::uint16_t& resume);
+  bool ReadsReturnAddress(std::uint16_t cs, std::uint16_t ip);
 
   // references.cpp
   bool ResolveIndirect();
