@@ -195,9 +195,11 @@ void Descent::Interrupt(const Work& work, std::uint8_t number, std::uint32_t lin
   const auto ah = work.regs.Get(X86_REG_AH);
   const auto dx = work.regs.Get(X86_REG_DX);
   if (!ah || !dx) return;
-  // DS unknown: handlers and messages most often sit in the code's own segment.
+  // DS unknown: a handler most often sits in the code's own segment; a
+  // message is marked as data only where DS is known.
   auto ds = work.regs.Get(X86_REG_DS);
-  if (!ds || !ds->relative) ds = Known{work.cs, true};
+  const bool dsKnown = ds && ds->relative;
+  if (!dsKnown) ds = Known{work.cs, true};
   const std::string site = Where(work.cs, work.ip);
   if (ah->value == 0x25) {
     const auto al = work.regs.Get(X86_REG_AL);
@@ -206,6 +208,7 @@ void Descent::Interrupt(const Work& work, std::uint8_t number, std::uint32_t lin
          Reason("reached from the INT " + vector + " handler installed by INT 21h/25h at " + site));
     return;
   }
+  if (!dsKnown) return;
   const std::uint32_t text = LinearOf(ds->value, dx->value);
   if (ah->value == 0x09) {
     std::uint32_t end = text;
