@@ -14,6 +14,9 @@ csh OpenCapstone(bool detail) {
   return handle;
 }
 
+constexpr std::uint8_t None = 0xFF;
+constexpr std::uint8_t TransferBit = 0x10;
+
 }  // namespace
 
 Decoder::Decoder(const ProgramImage& image)
@@ -43,18 +46,32 @@ const cs_insn* Decoder::At(std::uint16_t cs, std::uint16_t ip) {
   return insn_;
 }
 
-int Decoder::Length(std::uint32_t lin) {
-  if (!image_.Contains(lin)) return 0;
+std::uint8_t Decoder::Plain(std::uint32_t lin) {
+  if (!image_.Contains(lin)) return None;
   std::uint8_t& known = lengths_[lin - image_.base];
   if (known == 0) {
     const auto bytes = image_.From(lin);
     const std::uint8_t* code = bytes.data();
     std::size_t size = std::min<std::size_t>(bytes.size(), 15);
     std::uint64_t address = lin & 0xFFFF;
-    known = cs_disasm_iter(plain_, &code, &size, &address, plainInsn_) ? static_cast<std::uint8_t>(plainInsn_->size)
-                                                                       : 0xFF;
+    if (cs_disasm_iter(plain_, &code, &size, &address, plainInsn_)) {
+      known = static_cast<std::uint8_t>(plainInsn_->size);
+      if (IsReturn(*plainInsn_) || IsJump(*plainInsn_)) known |= TransferBit;
+    } else {
+      known = None;
+    }
   }
-  return known == 0xFF ? 0 : known;
+  return known;
+}
+
+int Decoder::Length(std::uint32_t lin) {
+  const std::uint8_t known = Plain(lin);
+  return known == None ? 0 : known & 0x0F;
+}
+
+bool Decoder::Transfer(std::uint32_t lin) {
+  const std::uint8_t known = Plain(lin);
+  return known != None && (known & TransferBit) != 0;
 }
 
 std::string Decoder::Text(std::uint16_t cs, std::uint16_t ip) {

@@ -24,6 +24,8 @@ class Decoder {
   // The length of the instruction at a linear address, 0 where there is none
   // (remembered, so linear sweeps cost one decoding per byte at most).
   int Length(std::uint32_t lin);
+  // True when the instruction there is a return or a jump (remembered as well).
+  bool Transfer(std::uint32_t lin);
   // "mov ax, 0x42e6" for the instruction at cs:ip, or "(no instruction)".
   std::string Text(std::uint16_t cs, std::uint16_t ip);
 
@@ -33,7 +35,10 @@ class Decoder {
   csh plain_ = 0;
   cs_insn* insn_ = nullptr;
   cs_insn* plainInsn_ = nullptr;
-  std::vector<std::uint8_t> lengths_;  // per image byte: 0 not yet decoded, 0xFF none, else the length
+  // Per image byte: 0 not yet decoded, 0xFF none, else the length (low four
+  // bits) and TransferBit for a return or jump.
+  std::vector<std::uint8_t> lengths_;
+  std::uint8_t Plain(std::uint32_t lin);
 };
 
 inline std::uint32_t LinearOf(std::uint16_t seg, std::uint16_t off) { return seg * 16u + off; }

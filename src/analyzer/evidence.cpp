@@ -149,13 +149,21 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
   const std::uint32_t earliest = std::max(region, lin >= Before ? lin - Before : image.base);
   // Votes of readings that start at each byte before it: most of them fall
   // into step with the real instruction boundaries after a few instructions.
+  // Worked backwards: a reading from `from` lands on the occurrence when the
+  // one from the next instruction's start does.
   int on = 0;
   int across = 0;
   std::uint32_t bestStart = lin;
-  for (std::uint32_t from = earliest; from < lin; ++from) {
-    if (Land(image, decoder, from, lin) == lin) {
+  bool lands[Before + 1] = {};
+  lands[0] = true;  // index: lin - from
+  for (std::uint32_t from = lin; from-- > earliest;) {
+    const int length = decoder.Length(from);
+    const std::uint32_t next = from + static_cast<std::uint32_t>(length == 0 ? 1 : length);
+    const bool landsHere = next <= lin && lands[lin - next];
+    lands[lin - from] = landsHere;
+    if (landsHere) {
       ++on;
-      if (bestStart == lin) bestStart = from;
+      bestStart = from;
     } else {
       ++across;
     }
@@ -203,8 +211,7 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
       ++at;
       continue;
     }
-    const cs_insn* insn = DecodeAt(decoder, at);
-    endsInTransfer = insn != nullptr && (IsReturn(*insn) || IsJump(*insn));
+    endsInTransfer = decoder.Transfer(at);
     if (endsInTransfer && at >= lin && at + static_cast<std::uint32_t>(length) <= regionEnd) routineEnds = true;
     at += static_cast<std::uint32_t>(length);
     if (at == regionEnd || (at > lin && endsInTransfer)) break;
