@@ -54,7 +54,7 @@ void PrintTable(std::ostream& out, const Analysis& analysis, const std::string& 
   out << "\n";
   for (int method = 1; method <= MethodCount; ++method) {
     const MethodCounts counts = CountsOf(analysis, method);
-    out << Format("m%d %-10s  %d instructions, %d not, %d unsure\n", method, MethodName(method), counts.real,
+    out << Format("m%d %-10s  instructions %d, not %d, unsure %d\n", method, MethodName(method), counts.real,
                    counts.notReal, counts.unsure);
   }
 }

@@ -53,9 +53,10 @@ TEST(CommandLine, OptionsInAnyOrderAndAbsolutePaths) {
   const Ran second = RunIn(dir.path(), ScanBinary, {(dir / "T.COM").string(), "--brief", "--mak", (dir / "B.MAK").string()});
   ASSERT_EQ(first.status, 0) << first.err;
   ASSERT_EQ(second.status, 0) << second.err;
-  const std::string mak = Slurp(dir / "A.MAK");
-  EXPECT_EQ(mak.substr(mak.find("\r\n") + 2), "m1 -\r\nm2 S 0\r\nm3 S 0\r\n");
-  EXPECT_EQ(Slurp(dir / "B.MAK").substr(mak.find("\r\n") + 2 + (dir / "T.COM").string().size() - 5), mak.substr(mak.find("\r\n") + 2));
+  // The first line names the program as given; the entries follow.
+  const auto entries = [](const std::string& mak) { return mak.substr(mak.find("\r\n") + 2); };
+  EXPECT_EQ(entries(Slurp(dir / "A.MAK")), "m1 -\r\nm2 S 0\r\nm3 S 0\r\n");
+  EXPECT_EQ(entries(Slurp(dir / "B.MAK")), entries(Slurp(dir / "A.MAK")));
 }
 
 TEST(CommandLine, JsonNamesEveryOccurrence) {
@@ -102,6 +103,55 @@ TEST(Collection, OneLinePerProgramFoundByContent) {
             "COM  -         m1   0/1/0  m2   1/0/0  m3   1/0/0  games/T.COM\n"
             "EXE  -         m1   0/1/0  m2   0/0/0  m3   0/0/0  games/deep/game.dat\n");
   EXPECT_EQ(ran.err, "");
+}
+
+}  // namespace
+
+namespace {
+
+// Show the whole report a person reads: layout, one line per occurrence with
+// the code around it, the counts, and how to convert with the MAK file.
+TEST(Report, ShowsEachOccurrenceWithTheCodeAroundIt) {
+  ScratchDir dir;
+  Spill(dir / "T.COM", Tone);
+  const Ran ran = RunIn(dir.path(), ScanBinary, {"T.COM", "--mak", "T.MAK"});
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  EXPECT_EQ(ran.out,
+            "T.COM: COM, 15 bytes, entry 0000:0100\n"
+            "\n"
+            "Method         No.  File offset  Address    Verdict             Reason\n"
+            "m3 IN AL,61h      1  00000004h    0000:0104  instruction         reached from the entry point\n"
+            "        0000:0100  B0 B6             mov al, 0xb6\n"
+            "        0000:0102  E6 43             out 0x43, al\n"
+            "      > 0000:0104  E4 61             in al, 0x61\n"
+            "        0000:0106  0C 03             or al, 3\n"
+            "        0000:0108  E6 61             out 0x61, al\n"
+            "        0000:010A  B8 E6 42          mov ax, 0x42e6\n"
+            "m2 OUT 61h,AL     1  00000008h    0000:0108  instruction         reached from the entry point\n"
+            "        0000:0102  E6 43             out 0x43, al\n"
+            "        0000:0104  E4 61             in al, 0x61\n"
+            "        0000:0106  0C 03             or al, 3\n"
+            "      > 0000:0108  E6 61             out 0x61, al\n"
+            "        0000:010A  B8 E6 42          mov ax, 0x42e6\n"
+            "        0000:010D  CD 20             int 0x20\n"
+            "m1 OUT 42h,AL     1  0000000Bh    0000:010B  not an instruction  inside the instruction mov ax, 0x42e6 at "
+            "0000:010A\n"
+            "        0000:0106  0C 03             or al, 3\n"
+            "        0000:0108  E6 61             out 0x61, al\n"
+            "      > 0000:010A  B8 E6 42          mov ax, 0x42e6\n"
+            "        0000:010D  CD 20             int 0x20\n"
+            "\n"
+            "m1 OUT 42h,AL  instructions 0, not 1, unsure 0\n"
+            "m2 OUT 61h,AL  instructions 1, not 0, unsure 0\n"
+            "m3 IN AL,61h   instructions 1, not 0, unsure 0\n"
+            "\n"
+            "MAK file written: T.MAK\n"
+            "convert with:  relso T.COM NEWNAME T.MAK\n");
+  EXPECT_EQ(Slurp(dir / "T.MAK"),
+            "; relso-scan: which occurrences of T.COM are converted, by Change No.\r\n"
+            "m1 -\r\n"
+            "m2 S 0\r\n"
+            "m3 S 0\r\n");
 }
 
 }  // namespace
