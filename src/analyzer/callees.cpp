@@ -17,7 +17,7 @@ bool Descent::ResumeAfterCalls() {
   std::vector<AfterCall> calls;
   calls.swap(afterCalls_);
   for (AfterCall& call : calls) {
-    switch (Classify(call.callee, static_cast<std::uint16_t>(call.callee >> 4))) {
+    switch (Classify(call.callee)) {
       case Callee::Returns:
         Push(call.next.cs, call.next.ip, call.next.regs, call.next.origin);
         break;
@@ -35,7 +35,7 @@ bool Descent::ResumeAfterCalls() {
 
 // Follows the routine's jumps and branches (not into the routines it calls)
 // until a return shows that it can come back.
-Descent::Callee Descent::Classify(std::uint32_t callee, std::uint16_t) {
+Descent::Callee Descent::Classify(std::uint32_t callee) {
   if (const auto known = callees_.find(callee); known != callees_.end()) return known->second;
   // While it is being looked at, a call of it from within counts as returning.
   callees_[callee] = Callee::Returns;

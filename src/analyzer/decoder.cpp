@@ -2,6 +2,7 @@
 #include "analyzer/decoder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <new>
 
 namespace analyzer {
@@ -79,6 +80,12 @@ std::string Decoder::Text(std::uint16_t cs, std::uint16_t ip) {
   if (insn == nullptr) return "(no instruction)";
   std::string text = insn->mnemonic;
   if (insn->op_str[0] != '\0') text += std::string(" ") + insn->op_str;
+  return text;
+}
+
+std::string Hex(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*X", digits, value);
   return text;
 }
 

@@ -43,6 +43,9 @@ class Decoder {
 
 inline std::uint32_t LinearOf(std::uint16_t seg, std::uint16_t off) { return seg * 16u + off; }
 
+// `value` in hexadecimal, upper case, at least `digits` digits: addresses as "0123:4567".
+std::string Hex(unsigned value, int digits);
+
 // Instruction groups the analysis asks about.
 bool IsReturn(const cs_insn& insn);       // RET, RETF, IRET
 bool IsJump(const cs_insn& insn);         // JMP (near or far, direct or not)

@@ -2,18 +2,8 @@
 #include "analyzer/descent.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace analyzer {
-namespace {
-
-std::string Hex(unsigned value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*X", digits, value);
-  return text;
-}
-
-}  // namespace
 
 CodeMap Descend(const ProgramImage& image, Decoder& decoder) { return Descent(image, decoder).Run(); }
 
@@ -150,7 +140,7 @@ bool Descent::Step(Work& work, const cs_insn& insn, std::uint32_t lin) {
       const auto ah = work.regs.Get(X86_REG_AH);
       if (ah && (ah->value == 0x4C || ah->value == 0x00 || ah->value == 0x31)) return false;
     }
-    Interrupt(work, number, lin);
+    Interrupt(work, number);
   }
   Store(work, insn, lin);
   // Data the instruction reads or writes at a fixed address is not code.
@@ -190,7 +180,7 @@ std::optional<std::uint32_t> Descent::DataAddress(const Work& work, const cs_x86
   return LinearOf(value->value, Offset(work, op).value_or(static_cast<std::uint16_t>(op.mem.disp)));
 }
 
-void Descent::Interrupt(const Work& work, std::uint8_t number, std::uint32_t lin) {
+void Descent::Interrupt(const Work& work, std::uint8_t number) {
   if (number != 0x21) return;
   const auto ah = work.regs.Get(X86_REG_AH);
   const auto dx = work.regs.Get(X86_REG_DX);
@@ -217,7 +207,6 @@ void Descent::Interrupt(const Work& work, std::uint8_t number, std::uint32_t lin
   } else if (ah->value == 0x40) {
     if (const auto cx = work.regs.Get(X86_REG_CX)) MarkData(text, cx->value, "data written by INT 21h/40h at " + site);
   }
-  (void)lin;
 }
 
 // MOV to a fixed address: a word in the interrupt vector table installs a

@@ -76,7 +76,7 @@ class Descent {
   void Push(std::uint16_t cs, std::uint16_t ip, const Registers& regs, std::uint16_t origin);
   void Walk(Work work);
   bool Step(Work& work, const cs_insn& insn, std::uint32_t lin);
-  void Interrupt(const Work& work, std::uint8_t number, std::uint32_t lin);
+  void Interrupt(const Work& work, std::uint8_t number);
   void Store(const Work& work, const cs_insn& insn, std::uint32_t lin);
   void DirectTransfer(Work& work, const cs_insn& insn, std::uint32_t lin, bool call);
   void IndirectTransfer(const Work& work, const cs_insn& insn, std::uint32_t lin);
@@ -89,7 +89,7 @@ class Descent {
 
   // callees.cpp
   bool ResumeAfterCalls();
-  Callee Classify(std::uint32_t callee, std::uint16_t cs);
+  Callee Classify(std::uint32_t callee);
   bool InlineDataEnd(const AfterCall& call, std::uint16_t& resume);
   bool ReadsReturnAddress(std::uint16_t cs, std::uint16_t ip);
 
