@@ -17,6 +17,8 @@ bool Descent::ResumeAfterCalls() {
   std::vector<AfterCall> calls;
   calls.swap(afterCalls_);
   for (AfterCall& call : calls) {
+    // CALL to the next instruction (to learn its own address) runs on there: it is the callee.
+    if (call.callee == LinearOf(call.next.cs, call.next.ip)) continue;
     switch (Classify(call.callee)) {
       case Callee::Returns:
         Push(call.next.cs, call.next.ip, call.next.regs, call.next.origin);
