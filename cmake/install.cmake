@@ -21,25 +21,6 @@ else()
   install(FILES ${RELSO_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
-# relso-scan and its page, where relso-scan is built.
-if(TARGET relso-scan)
-  install(TARGETS relso-scan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  set(RELSO_SCAN_MANUAL ${PROJECT_SOURCE_DIR}/doc/relso-scan.1)
-  if(RELSO_GZIP)
-    add_custom_command(
-      OUTPUT ${PROJECT_BINARY_DIR}/relso-scan.1.gz
-      COMMAND ${CMAKE_COMMAND} -E copy ${RELSO_SCAN_MANUAL} ${PROJECT_BINARY_DIR}/relso-scan.1
-      COMMAND ${RELSO_GZIP} -9 -n -f ${PROJECT_BINARY_DIR}/relso-scan.1
-      DEPENDS ${RELSO_SCAN_MANUAL}
-      COMMENT "Compressing the manual page of relso-scan"
-      VERBATIM)
-    add_custom_target(relso_scan_manual ALL DEPENDS ${PROJECT_BINARY_DIR}/relso-scan.1.gz)
-    install(FILES ${PROJECT_BINARY_DIR}/relso-scan.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  else()
-    install(FILES ${RELSO_SCAN_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  endif()
-endif()
-
 set(CPACK_PACKAGE_NAME relso)
 set(CPACK_PACKAGE_VENDOR "relso developers")
 set(CPACK_PACKAGE_CONTACT "relso developers <maintainers@relso.invalid>")
@@ -52,8 +33,6 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "and INT 62h, which a resident Covox driver answers, so the file keeps its"
   "size. It keeps a backup of the original and can put it back, can simulate"
   "a run, and lets a small MAK file choose which occurrences are converted."
-  "relso-scan shows which occurrences are real instructions and writes the"
-  "MAK file that converts exactly those."
   "Converted programs run in a DOS emulator with the Covox driver loaded.")
 set(CPACK_STRIP_FILES ON)
 

@@ -65,3 +65,22 @@ set(RELSO_SCAN_BUILT 1 CACHE INTERNAL "relso-scan is built")
 find_package(Threads REQUIRED)
 add_executable(relso-scan src/analyzer/main.cpp src/platform/terminal_posix.cpp)
 target_link_libraries(relso-scan PRIVATE relso_analyzer CLI11::CLI11 Threads::Threads)
+
+# Installed with relso: the program and its manual page (compressed where gzip is).
+include(GNUInstallDirs)
+install(TARGETS relso-scan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(RELSO_SCAN_MANUAL ${PROJECT_SOURCE_DIR}/doc/relso-scan.1)
+find_program(RELSO_GZIP gzip)
+if(RELSO_GZIP)
+  add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/relso-scan.1.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${RELSO_SCAN_MANUAL} ${PROJECT_BINARY_DIR}/relso-scan.1
+    COMMAND ${RELSO_GZIP} -9 -n -f ${PROJECT_BINARY_DIR}/relso-scan.1
+    DEPENDS ${RELSO_SCAN_MANUAL}
+    COMMENT "Compressing the manual page of relso-scan"
+    VERBATIM)
+  add_custom_target(relso_scan_manual ALL DEPENDS ${PROJECT_BINARY_DIR}/relso-scan.1.gz)
+  install(FILES ${PROJECT_BINARY_DIR}/relso-scan.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+  install(FILES ${RELSO_SCAN_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
