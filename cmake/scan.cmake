@@ -55,6 +55,7 @@ set(RELSO_ANALYZER_SOURCES
   src/analyzer/table_report.cpp
   src/analyzer/json_report.cpp
   src/analyzer/collection.cpp
+  src/platform/terminal_posix.cpp
 )
 add_library(relso_analyzer STATIC ${RELSO_ANALYZER_SOURCES})
 target_include_directories(relso_analyzer PUBLIC src)
@@ -63,7 +64,7 @@ target_link_libraries(relso_analyzer PUBLIC relso_core PkgConfig::CAPSTONE PRIVA
 set(RELSO_SCAN_BUILT 1 CACHE INTERNAL "relso-scan is built")
 
 find_package(Threads REQUIRED)
-add_executable(relso-scan src/analyzer/main.cpp src/platform/terminal_posix.cpp)
+add_executable(relso-scan src/analyzer/main.cpp)
 target_link_libraries(relso-scan PRIVATE relso_analyzer CLI11::CLI11 Threads::Threads)
 
 # Installed with relso: the program and its manual page (compressed where gzip is).

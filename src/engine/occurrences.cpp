@@ -5,46 +5,10 @@
 
 #include "engine/methods.h"
 #include "engine/scan.h"
-#include "platform/platform.h"
+#include "platform/terminal.h"
 #include "program.h"
 
 namespace {
-
-// The host's services with the console silenced: the scan's spinner is not for this caller.
-class SilentConsole final : public platform::Services {
- public:
-  explicit SilentConsole(platform::Services& host) : host_(host) {}
-  void WriteConsole(std::string_view) override {}
-  int FindFirst(const std::string& name, std::int64_t& size) override { return host_.FindFirst(name, size); }
-  int OpenRead(const std::string& name, platform::Handle& handle) override { return host_.OpenRead(name, handle); }
-  int Create(const std::string& name, platform::Handle& handle) override { return host_.Create(name, handle); }
-  int CreateNew(const std::string& name, platform::Handle& handle) override { return host_.CreateNew(name, handle); }
-  int Read(platform::Handle handle, void* buffer, std::size_t count) override {
-    return host_.Read(handle, buffer, count);
-  }
-  int ReadSome(platform::Handle handle, void* buffer, std::size_t count, std::size_t& got) override {
-    return host_.ReadSome(handle, buffer, count, got);
-  }
-  int Write(platform::Handle handle, const void* buffer, std::size_t count) override {
-    return host_.Write(handle, buffer, count);
-  }
-  int Close(platform::Handle handle) override { return host_.Close(handle); }
-  int Rename(const std::string& from, const std::string& to) override { return host_.Rename(from, to); }
-  int GetAttributes(const std::string& name, unsigned& attributes) override {
-    return host_.GetAttributes(name, attributes);
-  }
-  int SetAttributes(const std::string& name, unsigned attributes) override {
-    return host_.SetAttributes(name, attributes);
-  }
-  int Delete(const std::string& name) override { return host_.Delete(name); }
-  std::int64_t FreeSpace() override { return host_.FreeSpace(); }
-  bool SameFile(const std::string& first, const std::string& second) override {
-    return host_.SameFile(first, second);
-  }
-
- private:
-  platform::Services& host_;
-};
 
 // The replacement's second byte tells the method apart: CD 60, CD 61, CD 62.
 int MethodOf(std::uint8_t replaced) { return replaced - 0x60 + 1; }
@@ -57,11 +21,10 @@ std::vector<Occurrence> FindOccurrences(std::span<const std::uint8_t> bytes) {
     // The scan keeps its spinner and method list in the program-wide state.
     static std::mutex turn;
     const std::lock_guard<std::mutex> lock(turn);
-    platform::Services& host = platform::Os();
-    SilentConsole silent(host);
+    // The scan steps its spinner on the console; this caller prints its own output.
+    const platform::QuietStdout quiet;
     Method* const outerList = Program.MethodList;
     const int outerSpinner = Program.SpinnerIndex;
-    platform::UseOs(&silent);
     Program.MethodList = nullptr;
     BuildBuiltInMethods();
     ReverseMethodList();
@@ -72,7 +35,6 @@ std::vector<Occurrence> FindOccurrences(std::span<const std::uint8_t> bytes) {
     FreeMethodList();
     Program.MethodList = outerList;
     Program.SpinnerIndex = outerSpinner;
-    platform::UseOs(&host == &platform::NativeOs() ? nullptr : &host);
   }
   // Every built-in replacement changes the first byte (E4/E6 becomes CD), and
   // no two occurrences overlap.

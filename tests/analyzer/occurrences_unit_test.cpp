@@ -46,7 +46,7 @@ TEST(FindOccurrences, PrintsNothingAndLeavesTheProgramState) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(Program.SpinnerIndex, 3);
   EXPECT_EQ(Program.MethodList, nullptr);
-  ResetProgram();
+  Program.SpinnerIndex = 1;
 }
 
 }  // namespace
