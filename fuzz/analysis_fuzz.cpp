@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <sstream>
 
 #include "analyzer/analyzer.h"
 #include "analyzer/reports.h"
@@ -24,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string mak = analyzer::MakFile(analysis, "FUZZ.EXE");
   if (mak.size() < 2 || mak.compare(mak.size() - 2, 2, "\r\n") != 0) std::abort();
-  analyzer::TableReport(analysis, "FUZZ.EXE");
+  std::ostringstream table;
+  analyzer::PrintTable(table, analysis, "FUZZ.EXE");
   analyzer::JsonReport(analysis, "FUZZ.EXE");
   return 0;
 }
