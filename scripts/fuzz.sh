@@ -10,11 +10,14 @@ build="$root/build-fuzz"
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DRELSO_FUZZ=ON -DRELSO_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target fuzz_mak_reader fuzz_arguments fuzz_scan
+targets=(mak_reader arguments scan)
+# relso-scan's analysis, where its libraries are installed.
+grep -q '^RELSO_SCAN_BUILT:INTERNAL=1' "$build/CMakeCache.txt" && targets+=(analysis)
+cmake --build "$build" -j2 --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/artifacts"
 status=0
-for target in mak_reader arguments scan; do
+for target in "${targets[@]}"; do
   work="$build/corpus/$target"
   mkdir -p "$work"
   log="$build/fuzz_$target.log"

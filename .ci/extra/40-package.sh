@@ -25,8 +25,10 @@ fail() {
 renders() { [ -z "$(gzip -dc "$1" | groff -ww -z -man 2>&1)" ]; }
 
 echo "-- manual page"
-warnings=$(groff -ww -z -man doc/relso.1 2>&1) || fail "groff failed: $warnings"
-[ -z "$warnings" ] || fail "the manual page has warnings:"$'\n'"$warnings"
+for page in doc/relso.1 doc/relso-scan.1; do
+  warnings=$(groff -ww -z -man "$page" 2>&1) || fail "groff failed on $page: $warnings"
+  [ -z "$warnings" ] || fail "$page has warnings:"$'\n'"$warnings"
+done
 
 echo "-- cmake --install"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -59,6 +61,13 @@ cmp -s "$work/root/usr/share/doc/relso/VUNTA.COM" dos/VUNTA.COM || fail "usr/sha
 [ -f "$work/root/usr/share/man/man1/relso.1.gz" ] || fail "usr/share/man/man1/relso.1.gz missing from the package"
 renders "$work/root/usr/share/man/man1/relso.1.gz" || fail "the packaged page does not render"
 cmp -s "$work/root/usr/share/doc/relso/KALDERIN.DOC" doc/KALDERIN.DOC || fail "usr/share/doc/relso/KALDERIN.DOC missing from the package"
+
+if [ -x "$build/relso-scan" ]; then
+  echo "-- relso-scan in the package"
+  [ -x "$work/root/usr/bin/relso-scan" ] || fail "usr/bin/relso-scan missing from the package"
+  renders "$work/root/usr/share/man/man1/relso-scan.1.gz" || fail "the packaged relso-scan page does not render"
+  "$work/root/usr/bin/relso-scan" --version || fail "the packaged relso-scan does not run"
+fi
 
 echo "-- the packaged relso on the sample"
 mkdir "$work/scratch"

@@ -1,0 +1,32 @@
+// Fuzz target: relso-scan's analysis of arbitrary bytes as a DOS program, and
+// every form it is shown in; each verdict must hold what the file holds.
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <sstream>
+
+#include "analyzer/analyzer.h"
+#include "analyzer/reports.h"
+#include "engine/occurrences.h"
+#include "fuzz_os.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> bytes(data, size);
+  const analyzer::Analysis analysis = analyzer::AnalyzeProgram(bytes, true);
+  const auto occurrences = FindOccurrences(bytes);
+  if (analysis.findings.size() != occurrences.size()) std::abort();
+  for (std::size_t i = 0; i < occurrences.size(); ++i) {
+    const analyzer::Finding& finding = analysis.findings[i];
+    if (finding.method != occurrences[i].method || finding.changeNumber != occurrences[i].changeNumber ||
+        finding.offset != occurrences[i].offset)
+      std::abort();
+    // An instruction lies in the load image, where it has an address.
+    if (finding.verdict == analyzer::Verdict::Instruction && finding.address.empty()) std::abort();
+  }
+  const std::string mak = analyzer::MakFile(analysis, "FUZZ.EXE");
+  if (mak.size() < 2 || mak.compare(mak.size() - 2, 2, "\r\n") != 0) std::abort();
+  std::ostringstream table;
+  analyzer::PrintTable(table, analysis, "FUZZ.EXE");
+  analyzer::JsonReport(analysis, "FUZZ.EXE");
+  return 0;
+}

@@ -1,0 +1,29 @@
+// A whole collection: finds the DOS programs under folders and analyses them on all cores.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace analyzer {
+
+// Files that hold a DOS program: an MZ or ZM signature, or a .COM name of a
+// size DOS loads. Folders are walked through; named files are always taken.
+std::vector<std::filesystem::path> FindPrograms(const std::vector<std::filesystem::path>& roots,
+                                                std::vector<std::string>& errors);
+
+struct Summary {
+  std::string line;     // the summary line, or the error
+  bool failed = false;  // the program could not be read
+};
+
+// The summary of each program, in the order given, using `jobs` threads;
+// `progress` is called with the number done after each program.
+std::vector<Summary> SummarisePrograms(const std::vector<std::filesystem::path>& programs, unsigned jobs,
+                                           const std::function<void(std::size_t)>& progress);
+
+// The whole file, or an error text.
+bool ReadProgramFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error);
+
+}  // namespace analyzer

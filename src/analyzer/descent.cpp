@@ -1,0 +1,325 @@
+// Recursive descent over the load image: which bytes are instructions, reached how, and which are proven data.
+#include "analyzer/descent.h"
+
+#include <algorithm>
+
+namespace analyzer {
+
+CodeMap Descend(const ProgramImage& image, Decoder& decoder) { return Descent(image, decoder).Run(); }
+
+Descent::Descent(const ProgramImage& image, Decoder& decoder) : image_(image), decoder_(decoder) {
+  const auto size = static_cast<std::size_t>(std::max<std::int64_t>(image.imageSize, 0));
+  map_.mark.assign(size, 0);
+  map_.segment.assign(size, 0);
+  map_.why.assign(size, 0);
+  map_.reasons.push_back("");
+  classifyBudget_ = 8 * static_cast<std::int64_t>(size) + 100000;
+  farPointerDone_.assign(image.relocations.size(), false);
+}
+
+CodeMap Descent::Run() {
+  Push(image_.cs, image_.ip, Registers::AtEntry(image_), Reason("reached from the entry point"));
+  // Each round follows every path it can, then looks for more entry points
+  // in what it found; each instruction start is decoded once, so the rounds end.
+  for (;;) {
+    while (!work_.empty()) {
+      Work work = std::move(work_.back());
+      work_.pop_back();
+      Walk(std::move(work));
+    }
+    if (ResumeAfterCalls() || ResolveIndirect() || FarPointersInData()) continue;
+    break;
+  }
+  return std::move(map_);
+}
+
+std::uint16_t Descent::Reason(std::string text) {
+  // A program with very many entry points shares the last reason.
+  if (map_.reasons.size() < 0xFFFF) map_.reasons.push_back(std::move(text));
+  return static_cast<std::uint16_t>(map_.reasons.size() - 1);
+}
+
+std::string Descent::Where(std::uint16_t cs, std::uint16_t ip) const { return Hex(cs, 4) + ":" + Hex(ip, 4); }
+
+void Descent::Push(std::uint16_t cs, std::uint16_t ip, const Registers& regs, std::uint16_t origin) {
+  const std::uint32_t lin = LinearOf(cs, ip);
+  if (!image_.Contains(lin) || (map_.mark[lin - image_.base] & Start) != 0) return;
+  Registers start = regs;
+  start.Set(X86_REG_CS, {cs, true});
+  work_.push_back({cs, ip, start, origin});
+}
+
+void Descent::MarkInstruction(std::uint32_t lin, int size, std::uint16_t cs, std::uint16_t origin) {
+  const std::uint32_t at = lin - image_.base;
+  map_.mark[at] |= Start;
+  map_.segment[at] = cs;
+  map_.why[at] = origin;
+  for (int i = 1; i < size && image_.Contains(lin + static_cast<std::uint32_t>(i)); ++i)
+    map_.mark[at + static_cast<std::uint32_t>(i)] |= Interior;
+  map_.codeSegments.insert(cs);
+}
+
+void Descent::MarkData(std::uint32_t from, std::uint32_t count, const std::string& reason) {
+  std::uint16_t index = 0;
+  for (std::uint32_t lin = from; lin < from + count && image_.Contains(lin); ++lin) {
+    std::uint8_t& mark = map_.mark[lin - image_.base];
+    if ((mark & Data) != 0) continue;
+    if (index == 0) index = Reason(reason);
+    mark |= Data;
+    map_.why[lin - image_.base] = index;
+  }
+}
+
+void Descent::Walk(Work work) {
+  for (;;) {
+    const std::uint32_t lin = LinearOf(work.cs, work.ip);
+    if (!image_.Contains(lin) || (map_.mark[lin - image_.base] & Start) != 0) return;
+    // A path that runs into the middle of code already found has gone astray.
+    if ((map_.mark[lin - image_.base] & Interior) != 0) return;
+    const cs_insn* insn = decoder_.At(work.cs, work.ip);
+    if (insn == nullptr) return;
+    for (std::uint32_t i = 1; i < insn->size; ++i)
+      if (map_.Is(image_, lin + i, Start)) return;
+    MarkInstruction(lin, insn->size, work.cs, work.origin);
+    if (!Step(work, *insn, lin)) return;
+    if (work.ip + insn->size > 0xFFFF) return;
+    work.ip = static_cast<std::uint16_t>(work.ip + insn->size);
+  }
+}
+
+// Follows one instruction; false where the path ends.
+bool Descent::Step(Work& work, const cs_insn& insn, std::uint32_t lin) {
+  const cs_x86_op* op = Operand(insn, 0);
+  if (IsReturn(insn)) {
+    // PUSH offset / RET: the pushed address is where the code goes on.
+    // PUSH segment / PUSH offset / RETF goes on there.
+    if (insn.id == X86_INS_RETF) {
+      const auto offset = work.regs.Top();
+      const auto segment = work.regs.Below();
+      if (offset && segment && segment->relative) {
+        Push(segment->value, offset->value, Registers{}, work.origin);
+        // The far routine returns to the frame pushed before.
+        const auto backOffset = work.regs.Below(2);
+        const auto backSegment = work.regs.Below(3);
+        if (backOffset && backSegment && backSegment->relative &&
+            PlausibleCode(LinearOf(backSegment->value, backOffset->value)))
+          Push(backSegment->value, backOffset->value, work.regs, work.origin);
+      }
+    }
+    if (insn.id == X86_INS_RET) {
+      if (auto top = work.regs.Top()) {
+        Push(work.cs, top->value, work.regs, work.origin);
+        // PUSH back / PUSH routine / RET: the routine returns to the word pushed before.
+        if (auto below = work.regs.Below(); below && PlausibleCode(LinearOf(work.cs, below->value)))
+          Push(work.cs, below->value, work.regs, work.origin);
+      }
+    }
+    return false;
+  }
+  if (IsJump(insn) || IsCall(insn)) {
+    const bool call = IsCall(insn);
+    if (op != nullptr && op->type == X86_OP_IMM) {
+      DirectTransfer(work, insn, lin, call);
+      return false;
+    }
+    IndirectTransfer(work, insn, lin);
+    if (!call) return false;
+    work.regs.Step(insn, lin, image_);
+    return true;
+  }
+  if (IsBranch(insn)) {
+    if (op != nullptr && op->type == X86_OP_IMM)
+      Push(work.cs, static_cast<std::uint16_t>(op->imm), work.regs, work.origin);
+    work.regs.Step(insn, lin, image_);
+    return true;
+  }
+  if (insn.id == X86_INS_INT && op != nullptr && op->type == X86_OP_IMM) {
+    const auto number = static_cast<std::uint8_t>(op->imm);
+    if (number == 0x20 || number == 0x27) return false;
+    if (number == 0x21) {
+      const auto ah = work.regs.Get(X86_REG_AH);
+      if (ah && (ah->value == 0x4C || ah->value == 0x00 || ah->value == 0x31)) return false;
+    }
+    Interrupt(work, number);
+  }
+  Store(work, insn, lin);
+  // Data the instruction reads or writes at a fixed address is not code.
+  for (int i = 0; insn.id != X86_INS_LEA && insn.detail != nullptr && i < insn.detail->x86.op_count; ++i) {
+    const cs_x86_op& mem = insn.detail->x86.operands[i];
+    if (mem.type != X86_OP_MEM) continue;
+    if (auto at = DataAddress(work, mem))
+      MarkData(*at, Offset(work, mem) ? mem.size : 1,
+               "data used by " + std::string(insn.mnemonic) + " at " + Where(work.cs, work.ip));
+  }
+  work.regs.Step(insn, lin, image_);
+  return true;
+}
+
+// A memory operand's offset, where its base and index registers are known.
+std::optional<std::uint16_t> Descent::Offset(const Work& work, const cs_x86_op& op) const {
+  auto offset = static_cast<std::uint16_t>(op.mem.disp);
+  for (const x86_reg reg : {static_cast<x86_reg>(op.mem.base), static_cast<x86_reg>(op.mem.index)}) {
+    if (reg == X86_REG_INVALID) continue;
+    const auto value = work.regs.Get(reg);
+    if (!value) return std::nullopt;
+    offset = static_cast<std::uint16_t>(offset + value->value);
+  }
+  return offset;
+}
+
+// The linear address of a memory operand (of its fixed part when a register
+// in it is unknown), where its segment is known.
+std::optional<std::uint32_t> Descent::DataAddress(const Work& work, const cs_x86_op& op) const {
+  if (op.type != X86_OP_MEM) return std::nullopt;
+  x86_reg segment = static_cast<x86_reg>(op.mem.segment);
+  if (segment == X86_REG_INVALID)
+    segment = op.mem.base == X86_REG_BP || op.mem.base == X86_REG_SP ? X86_REG_SS : X86_REG_DS;
+  if (segment == X86_REG_SS) return std::nullopt;
+  const auto value = work.regs.Get(segment);
+  if (!value || !value->relative) return std::nullopt;
+  return LinearOf(value->value, Offset(work, op).value_or(static_cast<std::uint16_t>(op.mem.disp)));
+}
+
+void Descent::Interrupt(const Work& work, std::uint8_t number) {
+  if (number != 0x21) return;
+  const auto ah = work.regs.Get(X86_REG_AH);
+  const auto dx = work.regs.Get(X86_REG_DX);
+  if (!ah || !dx) return;
+  // DS unknown: a handler most often sits in the code's own segment; a
+  // message is marked as data only where DS is known.
+  auto ds = work.regs.Get(X86_REG_DS);
+  const bool dsKnown = ds && ds->relative;
+  if (!dsKnown) ds = Known{work.cs, true};
+  const std::string site = Where(work.cs, work.ip);
+  if (ah->value == 0x25) {
+    const auto al = work.regs.Get(X86_REG_AL);
+    const std::string vector = al ? Hex(al->value, 2) + "h" : "?";
+    Push(ds->value, dx->value, Registers{},
+         Reason("reached from the INT " + vector + " handler installed by INT 21h/25h at " + site));
+    return;
+  }
+  if (!dsKnown) return;
+  const std::uint32_t text = LinearOf(ds->value, dx->value);
+  if (ah->value == 0x09) {
+    std::uint32_t end = text;
+    while (end - text < 0x4000 && image_.Contains(end) && image_.Byte(end) != '$') ++end;
+    MarkData(text, end - text + 1, "text printed by INT 21h/09h at " + site);
+  } else if (ah->value == 0x40) {
+    if (const auto cx = work.regs.Get(X86_REG_CX)) MarkData(text, cx->value, "data written by INT 21h/40h at " + site);
+  }
+}
+
+// MOV to a fixed address: a word in the interrupt vector table installs a
+// handler; any other word is remembered for a JMP or CALL through it.
+void Descent::Store(const Work& work, const cs_insn& insn, std::uint32_t lin) {
+  const cs_x86_op* dest = Operand(insn, 0);
+  const cs_x86_op* src = Operand(insn, 1);
+  std::optional<Known> value;
+  std::optional<std::uint32_t> address;
+  bool vectorTable = false;
+  if (insn.id == X86_INS_MOV && dest != nullptr && src != nullptr && dest->type == X86_OP_MEM && dest->size == 2 &&
+      Offset(work, *dest)) {
+    const std::uint16_t offset = *Offset(work, *dest);
+    if (src->type == X86_OP_IMM) {
+      value = Known{static_cast<std::uint16_t>(src->imm),
+                    image_.kind == ProgramKind::Exe && image_.Relocated(lin + insn.size - 2u)};
+    } else if (src->type == X86_OP_REG) {
+      value = work.regs.Get(src->reg);
+    }
+    x86_reg segment = static_cast<x86_reg>(dest->mem.segment);
+    if (segment == X86_REG_INVALID) segment = X86_REG_DS;
+    const auto seg = work.regs.Get(segment);
+    if (seg && !seg->relative && seg->value == 0 && offset < 0x400) {
+      vectorTable = true;
+      address = offset;
+    } else if (seg && seg->relative) {
+      address = LinearOf(seg->value, offset);
+    }
+  } else if (insn.id == X86_INS_STOSW) {
+    const auto es = work.regs.Get(X86_REG_ES);
+    const auto di = work.regs.Get(X86_REG_DI);
+    if (es && !es->relative && es->value == 0 && di && di->value < 0x400) {
+      vectorTable = true;
+      address = di->value;
+      value = work.regs.Get(X86_REG_AX);
+    }
+  }
+  if (!value || !address) return;
+  if (vectorTable) {
+    if (*address % 4 != 0) return;
+    Push(work.cs, value->value, Registers{},
+         Reason("reached from the INT " + Hex(*address / 4, 2) + "h handler written to the vector table at " +
+                Where(work.cs, work.ip)));
+    return;
+  }
+  stored_[*address] = *value;
+}
+
+void Descent::DirectTransfer(Work& work, const cs_insn& insn, std::uint32_t lin, bool call) {
+  std::uint16_t cs = work.cs;
+  std::uint16_t ip = 0;
+  const cs_x86_op* first = Operand(insn, 0);
+  const cs_x86_op* second = Operand(insn, 1);
+  if (second != nullptr && second->type == X86_OP_IMM) {
+    // A far address: only a segment the loader relocates lies in this program.
+    if (image_.kind != ProgramKind::Exe || !image_.Relocated(lin + 3)) {
+      if (call && work.ip + insn.size <= 0xFFFF) {
+        Registers after = work.regs;
+        after.Step(insn, lin, image_);
+        Push(work.cs, static_cast<std::uint16_t>(work.ip + insn.size), after, work.origin);
+      }
+      return;
+    }
+    cs = static_cast<std::uint16_t>(first->imm);
+    ip = static_cast<std::uint16_t>(second->imm);
+  } else {
+    ip = static_cast<std::uint16_t>(first->imm);
+  }
+  Push(cs, ip, work.regs, work.origin);
+  if (call && work.ip + insn.size <= 0xFFFF) {
+    Registers after = work.regs;
+    after.Step(insn, lin, image_);
+    AfterCall resume{LinearOf(cs, ip), {work.cs, static_cast<std::uint16_t>(work.ip + insn.size), after, work.origin}};
+    afterCalls_.push_back(std::move(resume));
+  }
+}
+
+void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint32_t lin) {
+  const cs_x86_op* op = Operand(insn, 0);
+  if (op == nullptr) return;
+  const bool far = insn.id == X86_INS_LJMP || insn.id == X86_INS_LCALL;
+  if (op->type == X86_OP_REG) {
+    if (const auto target = work.regs.Get(op->reg)) {
+      Push(work.cs, target->value, work.regs, work.origin);
+    } else if (const auto table = work.regs.TableOf(op->reg)) {
+      indirect_.push_back({work.cs, *table, true, false, lin, work.origin});
+    }
+    return;
+  }
+  if (op->type != X86_OP_MEM) return;
+  x86_reg segment = static_cast<x86_reg>(op->mem.segment);
+  if (segment == X86_REG_INVALID) segment = op->mem.base == X86_REG_BP ? X86_REG_SS : X86_REG_DS;
+  if (segment == X86_REG_SS) return;
+  auto seg = work.regs.Get(segment);
+  // Tables of code addresses most often sit in the code segment.
+  if (!seg || !seg->relative) seg = Known{work.cs, true};
+  const auto offset = Offset(work, *op);
+  Indirect site;
+  site.cs = work.cs;
+  site.at = LinearOf(seg->value, offset.value_or(static_cast<std::uint16_t>(op->mem.disp)));
+  site.indexed = !offset;
+  site.far = far;
+  site.site = lin;
+  site.origin = work.origin;
+  indirect_.push_back(site);
+  // Registers known on the first path into a loop change on the next rounds:
+  // [table+BX] is a table whatever BX held first.
+  const bool registers = op->mem.base != X86_REG_INVALID || op->mem.index != X86_REG_INVALID;
+  if (offset && registers && op->mem.disp != 0) {
+    site.at = LinearOf(seg->value, static_cast<std::uint16_t>(op->mem.disp));
+    site.indexed = true;
+    indirect_.push_back(site);
+  }
+}
+
+}  // namespace analyzer

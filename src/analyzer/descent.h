@@ -1,0 +1,104 @@
+// Recursive descent over the load image: which bytes are instructions, reached how, and which are proven data.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "analyzer/decoder.h"
+#include "analyzer/image.h"
+#include "analyzer/registers.h"
+
+namespace analyzer {
+
+enum Mark : std::uint8_t { Start = 1, Interior = 2, Data = 4 };
+
+// What the descent learned, per byte of the load image (index: linear address - base).
+struct CodeMap {
+  std::vector<std::uint8_t> mark;
+  std::vector<std::uint16_t> segment;  // at an instruction start: its CS
+  std::vector<std::uint16_t> why;      // at a start: index into `reasons` of how it was reached; at data: why it is data
+  std::vector<std::string> reasons;
+  std::set<std::uint16_t> codeSegments;
+
+  bool Is(const ProgramImage& image, std::uint32_t lin, std::uint8_t bits) const {
+    return image.Contains(lin) && (mark[lin - image.base] & bits) != 0;
+  }
+};
+
+CodeMap Descend(const ProgramImage& image, Decoder& decoder);
+
+// The machinery of Descend, shared by its source files.
+class Descent {
+ public:
+  Descent(const ProgramImage& image, Decoder& decoder);
+  CodeMap Run();
+
+ private:
+  struct Work {
+    std::uint16_t cs = 0, ip = 0;
+    Registers regs;
+    std::uint16_t origin = 0;
+  };
+  // The code after a CALL, resumed once the callee is known to return.
+  struct AfterCall {
+    std::uint32_t callee = 0;
+    Work next;
+  };
+  // An indirect JMP or CALL through memory: a table indexed by a register, or one stored pointer.
+  struct Indirect {
+    std::uint16_t cs = 0;
+    std::uint32_t at = 0;     // linear address of the table or pointer
+    bool indexed = false;
+    bool far = false;
+    std::uint32_t site = 0;   // linear address of the JMP or CALL
+    std::uint16_t origin = 0;
+  };
+  enum class Callee { Returns, NoReturn, InlineData };
+
+  const ProgramImage& image_;
+  Decoder& decoder_;
+  CodeMap map_;
+  std::vector<Work> work_;
+  std::vector<AfterCall> afterCalls_;
+  std::vector<Indirect> indirect_;
+  std::map<std::uint32_t, Known> stored_;  // words the code writes to fixed addresses
+  std::unordered_map<std::uint32_t, Callee> callees_;
+  std::int64_t classifyBudget_ = 0;  // instructions all checks of routines together may decode
+  std::size_t indirectDone_ = 0;
+  std::vector<bool> farPointerDone_;
+
+  // descent.cpp
+  void Push(std::uint16_t cs, std::uint16_t ip, const Registers& regs, std::uint16_t origin);
+  void Walk(Work work);
+  bool Step(Work& work, const cs_insn& insn, std::uint32_t lin);
+  void Interrupt(const Work& work, std::uint8_t number);
+  void Store(const Work& work, const cs_insn& insn, std::uint32_t lin);
+  void DirectTransfer(Work& work, const cs_insn& insn, std::uint32_t lin, bool call);
+  void IndirectTransfer(const Work& work, const cs_insn& insn, std::uint32_t lin);
+  void MarkInstruction(std::uint32_t lin, int size, std::uint16_t cs, std::uint16_t origin);
+  void MarkData(std::uint32_t from, std::uint32_t count, const std::string& reason);
+  std::uint16_t Reason(std::string text);
+  std::string Where(std::uint16_t cs, std::uint16_t ip) const;
+  std::optional<std::uint32_t> DataAddress(const Work& work, const cs_x86_op& op) const;
+  std::optional<std::uint16_t> Offset(const Work& work, const cs_x86_op& op) const;
+
+  // callees.cpp
+  bool ResumeAfterCalls();
+  Callee Classify(std::uint32_t callee);
+  bool InlineDataEnd(const AfterCall& call, std::uint16_t& resume);
+  bool ReadsReturnAddress(std::uint16_t cs, std::uint16_t ip);
+
+  // references.cpp
+  bool ResolveIndirect();
+  bool ReadTable(const Indirect& site);
+  bool PlausibleCode(std::uint32_t lin) const;
+  bool RoutineStart(std::uint32_t lin) const;
+  bool FarPointersInData();
+};
+
+}  // namespace analyzer

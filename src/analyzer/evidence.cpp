@@ -1,0 +1,258 @@
+// Evidence for occurrences the descent did not reach: how the bytes around read as code, and speaker idioms there.
+#include "analyzer/evidence.h"
+
+#include <algorithm>
+
+namespace analyzer {
+namespace {
+
+constexpr std::uint32_t Before = 48;  // bytes read before an occurrence
+constexpr int After = 10;             // instructions read after it
+constexpr std::ptrdiff_t Reach = 6;   // instructions between an occurrence and an idiom that supports it
+constexpr int SkippedGap = 32;        // a gap in reached code at most this long is skipped data
+constexpr std::uint32_t RegionMax = 512;  // how far a run of unclaimed bytes is followed each way
+
+enum class Strength { None, Weak, Port, Setup };
+
+bool Printable(std::uint8_t byte) { return (byte >= 0x20 && byte < 0x7F) || byte == '\r' || byte == '\n' || byte == '\t'; }
+
+// Where a linear reading from `from` lands at or past `lin`.
+std::uint32_t Land(const ProgramImage& image, Decoder& decoder, std::uint32_t from, std::uint32_t lin) {
+  std::uint32_t at = from;
+  while (at < lin) {
+    const int length = decoder.Length(at);
+    at += length == 0 ? 1 : static_cast<std::uint32_t>(length);
+    if (!image.Contains(at)) break;
+  }
+  return at;
+}
+
+bool Marked(const CodeMap& map, const ProgramImage& image, std::uint32_t lin) {
+  return map.Is(image, lin, Start | Interior | Data);
+}
+
+// The speaker idiom an instruction's bytes make, if any.
+Strength Idiom(const ProgramImage& image, std::uint32_t at, int length, std::string& name) {
+  if (length < 1 || !image.Contains(at, static_cast<std::uint32_t>(length))) return Strength::None;
+  const std::uint8_t op = image.Byte(at);
+  const std::uint8_t arg = length >= 2 ? image.Byte(at + 1) : 0;
+  struct Pattern {
+    std::uint8_t op, arg;
+    int length;
+    Strength strength;
+    const char* name;
+  };
+  static constexpr Pattern Patterns[] = {
+      {0xE6, 0x43, 2, Strength::Setup, "OUT 43h,AL"}, {0xB0, 0xB6, 2, Strength::Setup, "MOV AL,0B6h"},
+      {0xE4, 0x61, 2, Strength::Port, "IN AL,61h"},   {0xE6, 0x61, 2, Strength::Port, "OUT 61h,AL"},
+      {0xE6, 0x42, 2, Strength::Port, "OUT 42h,AL"},  {0xE4, 0x42, 2, Strength::Port, "IN AL,42h"},
+      {0x0C, 0x03, 2, Strength::Weak, "OR AL,3"},     {0x24, 0xFC, 2, Strength::Weak, "AND AL,0FCh"},
+      {0x24, 0xFD, 2, Strength::Weak, "AND AL,0FDh"}, {0x0C, 0x02, 2, Strength::Weak, "OR AL,2"},
+      {0x34, 0x02, 2, Strength::Weak, "XOR AL,2"},
+      {0xBA, 0x61, 3, Strength::Weak, "MOV DX,61h"},  {0xBA, 0x42, 3, Strength::Weak, "MOV DX,42h"},
+      {0xBA, 0x43, 3, Strength::Weak, "MOV DX,43h"},  {0xBA, 0x12, 3, Strength::Weak, "MOV DX,12h"},
+  };
+  for (const Pattern& pattern : Patterns) {
+    if (op != pattern.op || arg != pattern.arg || length != pattern.length) continue;
+    if (pattern.length == 3 && image.Byte(at + 2) != 0) continue;
+    name = pattern.name;
+    return pattern.strength;
+  }
+  // MOV AL,r8: the byte about to go to a port.
+  if (length == 2 && ((op == 0x8A && (arg & 0xF8) == 0xC0) || (op == 0x88 && (arg & 0xC7) == 0xC0)) && arg != 0xC0) {
+    name = "MOV AL,r8";
+    return Strength::Weak;
+  }
+  return Strength::None;
+}
+
+}  // namespace
+
+bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length) {
+  const std::uint8_t op = image.Byte(at);
+  if (op == 0x00 && length == 2 && image.Byte(at + 1) == 0x00) return true;  // add [bx+si],al: a run of zeros
+  switch (op) {
+    case 0x27: case 0x2F: case 0x37: case 0x3F:  // DAA DAS AAA AAS
+    case 0x62: case 0x63:                        // BOUND ARPL
+    case 0x6C: case 0x6D: case 0x6E: case 0x6F:  // INS OUTS
+    case 0xCE: case 0xD4: case 0xD5: case 0xD6:  // INTO AAM AAD SALC
+    case 0xF0: case 0xF4:                        // LOCK HLT
+    case 0x9B: case 0xD8: case 0xD9: case 0xDA: case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF:  // x87
+    case 0xCC:                                   // INT3
+      return true;
+    default:
+      return length >= 2 && (op == 0x66 || op == 0x67 || op == 0x64 || op == 0x65 || op == 0x0F);
+  }
+}
+
+namespace {
+
+// The instruction at a linear address, decoded with its operands (the split
+// of the address into segment and offset matters to no instruction asked about).
+const cs_insn* DecodeAt(Decoder& decoder, std::uint32_t lin) {
+  return decoder.At(static_cast<std::uint16_t>(lin >> 4), static_cast<std::uint16_t>(lin & 15));
+}
+
+bool IsAl(x86_reg reg) { return reg == X86_REG_AL || reg == X86_REG_AX || reg == X86_REG_EAX; }
+
+// The instruction reads (or writes) AL, as an operand or implicitly.
+bool UsesAl(const cs_insn& insn, std::uint8_t access) {
+  const cs_detail* detail = insn.detail;
+  if (detail == nullptr) return false;
+  for (int i = 0; i < detail->x86.op_count; ++i) {
+    const cs_x86_op& op = detail->x86.operands[i];
+    if (op.type == X86_OP_REG && IsAl(op.reg) && (op.access & access) != 0) return true;
+  }
+  const std::uint8_t count = access == CS_AC_READ ? detail->regs_read_count : detail->regs_write_count;
+  const std::uint16_t* regs = access == CS_AC_READ ? detail->regs_read : detail->regs_write;
+  for (int i = 0; i < count; ++i)
+    if (IsAl(static_cast<x86_reg>(regs[i]))) return true;
+  return false;
+}
+
+// The start of the run of bytes around `lin` that nothing has claimed.
+std::uint32_t RegionStart(const ProgramImage& image, const CodeMap& map, std::uint32_t lin) {
+  std::uint32_t at = lin;
+  while (at > image.base && lin - at < RegionMax && !Marked(map, image, at - 1)) --at;
+  return at;
+}
+
+std::uint32_t RegionEnd(const ProgramImage& image, const CodeMap& map, std::uint32_t lin) {
+  std::uint32_t at = lin;
+  while (image.Contains(at) && at - lin < RegionMax && !Marked(map, image, at)) ++at;
+  return at;
+}
+
+// The byte before `lin` ends a reached instruction.
+bool AfterCode(const ProgramImage& image, const CodeMap& map, std::uint32_t lin) {
+  return lin > image.base && map.Is(image, lin - 1, Start | Interior);
+}
+
+}  // namespace
+
+bool InText(const ProgramImage& image, std::uint32_t lin) {
+  int printable = 0;
+  int total = 0;
+  for (std::uint32_t at = lin >= 16 ? lin - 16 : 0; at < lin + 18; ++at) {
+    if (at >= lin && at < lin + 2) continue;
+    if (!image.Contains(at)) continue;
+    ++total;
+    printable += Printable(image.Byte(at)) ? 1 : 0;
+  }
+  return total >= 16 && printable * 4 >= total * 3;
+}
+
+Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t lin) {
+  Reading reading;
+  const std::uint32_t region = RegionStart(image, map, lin);
+  const std::uint32_t regionEnd = RegionEnd(image, map, lin);
+  const std::uint32_t earliest = std::max(region, lin >= Before ? lin - Before : image.base);
+  // Votes of readings that start at each byte before it: most of them fall
+  // into step with the real instruction boundaries after a few instructions.
+  // Worked backwards: a reading from `from` lands on the occurrence when the
+  // one from the next instruction's start does.
+  int on = 0;
+  int across = 0;
+  std::uint32_t bestStart = lin;
+  bool lands[Before + 1] = {};
+  lands[0] = true;  // index: lin - from
+  for (std::uint32_t from = lin; from-- > earliest;) {
+    const int length = decoder.Length(from);
+    const std::uint32_t next = from + static_cast<std::uint32_t>(length == 0 ? 1 : length);
+    const bool landsHere = next <= lin && lands[lin - next];
+    lands[lin - from] = landsHere;
+    if (landsHere) {
+      ++on;
+      bestStart = from;
+    } else {
+      ++across;
+    }
+  }
+  // Right after reached code a reading starts in step for sure.
+  const bool anchored = AfterCode(image, map, region);
+  if (anchored) {
+    reading.aligned = Land(image, decoder, region, lin) == lin;
+    if (reading.aligned) bestStart = std::max(region, earliest) == region ? region : bestStart;
+    if (!reading.aligned && on > across * 3) reading.aligned = true;
+  } else {
+    reading.aligned = on >= across;
+  }
+  reading.start = bestStart;
+  if (!reading.aligned) {
+    // The instruction of the majority reading that covers the occurrence.
+    for (std::uint32_t from = earliest; from < lin; ++from) {
+      std::uint32_t at = from;
+      while (at < lin) {
+        const int length = decoder.Length(at);
+        if (length == 0) break;
+        if (at + static_cast<std::uint32_t>(length) > lin) {
+          reading.cover = at;
+          break;
+        }
+        at += static_cast<std::uint32_t>(length);
+      }
+      if (reading.cover != 0) break;
+    }
+  }
+  // Read from the chosen start through a few instructions after it.
+  struct Step {
+    std::uint32_t at;
+    int length;  // 0: no instruction there
+  };
+  std::vector<Step> steps;
+  int afterCount = 0;
+  bool endsInTransfer = false;
+  bool routineEnds = false;  // a return or jump after the occurrence, before the next reached code
+  for (std::uint32_t at = reading.aligned ? bestStart : earliest; image.Contains(at) && afterCount < After;) {
+    const int length = decoder.Length(at);
+    steps.push_back({at, length});
+    if (at > lin) ++afterCount;
+    if (length == 0) {
+      ++at;
+      continue;
+    }
+    endsInTransfer = decoder.Transfer(at);
+    if (endsInTransfer && at >= lin && at + static_cast<std::uint32_t>(length) <= regionEnd) routineEnds = true;
+    at += static_cast<std::uint32_t>(length);
+    if (at == regionEnd || (at > lin && endsInTransfer)) break;
+  }
+  const auto hit = std::find_if(steps.begin(), steps.end(), [&](const Step& step) { return step.at == lin; });
+  const std::ptrdiff_t h = hit - steps.begin();
+  for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(steps.size()); ++i) {
+    const Step& step = steps[static_cast<std::size_t>(i)];
+    const bool near = step.at + 8 >= lin && step.at <= lin + 8;
+    if (step.length == 0) {
+      reading.undecodable += near ? 1 : 0;
+      continue;
+    }
+    if (step.at + 12 >= lin && step.at <= lin + 12 && OddInstruction(image, step.at, step.length)) ++reading.odd;
+    // Idioms count where they can work with the occurrence: a few instructions away.
+    if (i == h || (hit != steps.end() && (i < h - Reach || i > h + Reach))) continue;
+    std::string name;
+    const Strength strength = Idiom(image, step.at, step.length, name);
+    if (strength == Strength::Setup) ++reading.setup;
+    if (strength == Strength::Port) ++reading.ports;
+    if (strength == Strength::Weak) ++reading.weak;
+    if (strength != Strength::None && std::find(reading.idioms.begin(), reading.idioms.end(), name) == reading.idioms.end())
+      reading.idioms.push_back(name);
+  }
+  // The byte an OUT writes was just put in AL; the byte an IN reads is used next.
+  if (hit != steps.end()) {
+    const bool in = image.Byte(lin) == 0xE4;
+    for (int k = 1; k <= 3 && !reading.fed; ++k) {
+      const std::ptrdiff_t i = in ? h + k : h - k;
+      if (i < 0 || i >= static_cast<std::ptrdiff_t>(steps.size()) || steps[static_cast<std::size_t>(i)].length == 0) break;
+      const cs_insn* insn = DecodeAt(decoder, steps[static_cast<std::size_t>(i)].at);
+      if (insn == nullptr) break;
+      reading.fed = in ? UsesAl(*insn, CS_AC_READ) : UsesAl(*insn, CS_AC_WRITE);
+      if (IsReturn(*insn) || IsJump(*insn) || IsCall(*insn)) break;
+    }
+  }
+  // A few bytes between reached code, with no return or jump after the
+  // occurrence that would end a routine of their own, are what the code jumps over.
+  reading.skipped = AfterCode(image, map, region) && image.Contains(regionEnd) && map.Is(image, regionEnd, Start) &&
+                    regionEnd - region <= SkippedGap && !routineEnds;
+  return reading;
+}
+
+}  // namespace analyzer

@@ -1,0 +1,38 @@
+// Evidence for occurrences the descent did not reach: how the bytes around read as code, and speaker idioms there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analyzer/decoder.h"
+#include "analyzer/descent.h"
+#include "analyzer/image.h"
+
+namespace analyzer {
+
+struct Reading {
+  bool aligned = false;      // read from well before it, an instruction starts at the occurrence
+  std::uint32_t start = 0;   // where the reading that decides it starts
+  std::uint32_t cover = 0;   // not aligned: the instruction that holds the occurrence
+  int undecodable = 0;       // places near it that decode as no instruction
+  int odd = 0;               // instructions near it that code seldom holds and data often makes
+  std::vector<std::string> idioms;  // speaker idioms near it
+  int setup = 0;             // the timer's mode byte: MOV AL,0B6h, OUT 43h,AL
+  int ports = 0;             // other accesses of ports 42h and 61h
+  int weak = 0;              // OR AL,3 / AND AL,0FCh / MOV AL,AH and the like
+  // Speaker code sets up what it writes; port accesses alone, back to back, are what data makes.
+  bool Speaker() const { return fed && (setup >= 1 || (weak >= 1 && ports >= 1) || weak >= 2); }
+  bool fed = false;          // AL is set just before an OUT, or used just after an IN
+  bool skipped = false;      // a few bytes between reached code that the code jumps over
+};
+
+Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t lin);
+
+// Instructions that code seldom holds and that data read as code often makes.
+bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length);
+
+// True when the bytes around `lin` are mostly printable text.
+bool InText(const ProgramImage& image, std::uint32_t lin);
+
+}  // namespace analyzer

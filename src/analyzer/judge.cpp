@@ -1,0 +1,220 @@
+// relso-scan's analysis of one program: every occurrence the converter finds, judged instruction or not.
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "analyzer/analyzer.h"
+#include "analyzer/decoder.h"
+#include "analyzer/descent.h"
+#include "analyzer/evidence.h"
+#include "analyzer/image.h"
+#include "analyzer/packers.h"
+#include "engine/occurrences.h"
+
+namespace analyzer {
+namespace {
+
+// Work stays bounded on files of pathological content (a file of nothing
+// but E6 42): readings around unreached occurrences, and the disassembly shown.
+constexpr int ReadingsMax = 20000;
+constexpr std::size_t ContextMax = 2000;
+
+struct Judge {
+  const ProgramImage& image;
+  Decoder& decoder;
+  const CodeMap& map;
+  mutable int readings = 0;
+
+  // The segment to show an address in: the code's own where it is known.
+  std::uint16_t SegmentOf(std::uint32_t lin) const {
+    if (image.kind == ProgramKind::Com) return 0;
+    if (map.Is(image, lin, Start)) return map.segment[lin - image.base];
+    std::optional<std::uint16_t> best;
+    for (const std::uint16_t cs : map.codeSegments)
+      if (cs * 16u <= lin && lin - cs * 16u < 0x10000) best = cs;
+    if (best) return *best;
+    if (image.cs * 16u <= lin && lin - image.cs * 16u < 0x10000) return image.cs;
+    return static_cast<std::uint16_t>(lin >> 4);
+  }
+
+  std::string Address(std::uint32_t lin) const {
+    const std::uint16_t cs = SegmentOf(lin);
+    return Hex(cs, 4) + ":" + Hex(lin - cs * 16u, 4);
+  }
+
+  // The reached instruction that holds `lin`, if any.
+  std::optional<std::uint32_t> Holder(std::uint32_t lin) const {
+    for (std::uint32_t back = 1; back <= 15 && lin >= image.base + back; ++back) {
+      const std::uint32_t at = lin - back;
+      if (map.Is(image, at, Start) && at + static_cast<std::uint32_t>(decoder.Length(at)) > lin) return at;
+    }
+    return std::nullopt;
+  }
+
+  std::string Text(std::uint32_t lin) const {
+    const std::uint16_t cs = SegmentOf(lin);
+    return decoder.Text(cs, static_cast<std::uint16_t>(lin - cs * 16u));
+  }
+
+  void Decide(Finding& finding, std::uint32_t lin) const {
+    const auto reached = [&](std::uint32_t at) { return map.reasons[map.why[at - image.base]]; };
+    if (map.Is(image, lin, Start)) {
+      finding.verdict = Verdict::Instruction;
+      finding.reason = reached(lin);
+      return;
+    }
+    if (const auto holder = Holder(lin)) {
+      // Prefixes before the opcode (a segment override, say) leave it the same instruction.
+      const std::uint32_t end = *holder + static_cast<std::uint32_t>(decoder.Length(*holder));
+      const std::uint16_t cs = SegmentOf(*holder);
+      const cs_insn* insn = decoder.At(cs, static_cast<std::uint16_t>(*holder - cs * 16u));
+      if (end == lin + 2 && insn != nullptr && (insn->id == X86_INS_OUT || insn->id == X86_INS_IN)) {
+        finding.verdict = Verdict::Instruction;
+        finding.reason = reached(*holder);
+        return;
+      }
+      finding.verdict = Verdict::NotInstruction;
+      finding.reason = "inside the instruction " + Text(*holder) + " at " + Address(*holder);
+      return;
+    }
+    if (map.Is(image, lin, Data) || map.Is(image, lin + 1, Data)) {
+      finding.verdict = Verdict::NotInstruction;
+      finding.reason = map.reasons[map.why[(map.Is(image, lin, Data) ? lin : lin + 1) - image.base]];
+      return;
+    }
+    if (InText(image, lin)) {
+      finding.verdict = Verdict::NotInstruction;
+      finding.reason = "not reached; inside text";
+      return;
+    }
+    if (++readings > ReadingsMax) {
+      finding.verdict = Verdict::Unsure;
+      finding.reason = "not reached; too many occurrences to read the code around each";
+      return;
+    }
+    const Reading reading = ReadAround(image, decoder, map, lin);
+    std::string idioms;
+    for (const std::string& idiom : reading.idioms) idioms += (idioms.empty() ? "" : ", ") + idiom;
+    if (!reading.aligned) {
+      finding.verdict = Verdict::NotInstruction;
+      finding.reason = "not reached; read as code it lies inside " +
+                       (reading.cover != 0 ? Text(reading.cover) + " at " + Address(reading.cover) : "another instruction");
+      return;
+    }
+    if (reading.skipped) {
+      finding.verdict = Verdict::NotInstruction;
+      finding.reason = "not reached; bytes the code around them jumps over";
+      return;
+    }
+    if (reading.undecodable > 0 || reading.odd > 0) {
+      finding.verdict = Verdict::NotInstruction;
+      finding.reason = "not reached; the bytes around it do not read as code";
+      return;
+    }
+    if (reading.Speaker()) {
+      finding.verdict = Verdict::Instruction;
+      finding.reason = "not reached from the entry point, but reads as speaker code (" + idioms + ")";
+      return;
+    }
+    finding.verdict = Verdict::Unsure;
+    finding.reason = "not reached; reads as code, but no speaker code around it" +
+                     (idioms.empty() ? std::string() : " (only " + idioms + ")");
+  }
+
+  // A few instructions before the occurrence, the one that holds it, and a few after.
+  std::vector<std::string> Context(std::uint32_t lin) const {
+    std::uint32_t from = lin;
+    int starts = 0;
+    for (std::uint32_t back = 1; back <= 24 && lin >= image.base + back && starts < 3; ++back)
+      if (map.Is(image, lin - back, Start)) {
+        from = lin - back;
+        ++starts;
+      }
+    if (starts == 0) {
+      const Reading reading = ReadAround(image, decoder, map, lin);
+      from = reading.aligned ? reading.start : (reading.cover != 0 ? reading.cover : lin);
+      // Keep the last three instructions before the occurrence.
+      std::vector<std::uint32_t> seen;
+      for (std::uint32_t at = from; at < lin && seen.size() < 64;) {
+        seen.push_back(at);
+        const int length = decoder.Length(at);
+        at += length == 0 ? 1 : static_cast<std::uint32_t>(length);
+      }
+      if (seen.size() > 3) from = seen[seen.size() - 3];
+    }
+    std::vector<std::string> lines;
+    int after = 0;
+    for (std::uint32_t at = from; image.Contains(at) && after < 3 && lines.size() < 10;) {
+      const int length = decoder.Length(at);
+      const std::uint32_t size = length == 0 ? 1 : static_cast<std::uint32_t>(length);
+      std::string bytes;
+      for (std::uint32_t i = 0; i < size && i < 6; ++i) bytes += Hex(image.Byte(at + i), 2) + " ";
+      bytes.resize(18, ' ');
+      const bool holds = at <= lin && at + size > lin;
+      lines.push_back(std::string(holds ? "> " : "  ") + Address(at) + "  " + bytes +
+                      (length == 0 ? "(no instruction)" : Text(at)));
+      if (at > lin) ++after;
+      at += size;
+    }
+    return lines;
+  }
+};
+
+}  // namespace
+
+const char* VerdictName(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Instruction: return "instruction";
+    case Verdict::NotInstruction: return "not an instruction";
+    case Verdict::Unsure: return "unsure";
+  }
+  return "";
+}
+
+const char* MethodName(int method) {
+  static const char* const Names[] = {"OUT 42h,AL", "OUT 61h,AL", "IN AL,61h"};
+  return method >= 1 && method <= MethodCount ? Names[method - 1] : "";
+}
+
+Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
+  const ProgramImage image = ReadProgramImage(bytes);
+  Analysis analysis;
+  analysis.format = image.kind == ProgramKind::Exe ? "EXE" : "COM";
+  analysis.packer = DetectPacker(image);
+  analysis.note = image.note;
+  analysis.entry = Hex(image.cs, 4) + ":" + Hex(image.ip, 4);
+  analysis.size = static_cast<std::int64_t>(bytes.size());
+  analysis.imageStart = image.imageStart;
+  analysis.imageSize = image.imageSize;
+  analysis.relocations = static_cast<std::int64_t>(image.relocations.size());
+  const std::vector<Occurrence> occurrences = FindOccurrences(bytes);
+  if (occurrences.empty()) return analysis;
+  Decoder decoder(image);
+  const CodeMap map = analysis.packer.empty() ? Descend(image, decoder) : CodeMap{};
+  const Judge judge{image, decoder, map};
+  for (const Occurrence& occurrence : occurrences) {
+    Finding finding;
+    finding.method = occurrence.method;
+    finding.changeNumber = occurrence.changeNumber;
+    finding.offset = occurrence.offset;
+    finding.verdict = Verdict::NotInstruction;
+    if (!analysis.packer.empty()) {
+      finding.reason = "packed payload (" + analysis.packer + "): unpack the program first";
+    } else if (image.kind == ProgramKind::Exe && occurrence.offset < image.imageStart) {
+      finding.reason = occurrence.offset + 1 >= image.relocStart && occurrence.offset < image.relocEnd
+                           ? "in the relocation table"
+                           : "in the EXE header";
+    } else if (!image.InImage(occurrence.offset) || !image.InImage(occurrence.offset + 1)) {
+      finding.reason = "in the overlay data past the load image";
+    } else {
+      const std::uint32_t lin = image.Linear(occurrence.offset);
+      finding.address = judge.Address(lin);
+      judge.Decide(finding, lin);
+      if (context && occurrences.size() <= ContextMax) finding.context = judge.Context(lin);
+    }
+    analysis.findings.push_back(std::move(finding));
+  }
+  return analysis;
+}
+
+}  // namespace analyzer

@@ -1,0 +1,145 @@
+// Further entry points: tables of code addresses, stored pointers, and relocated far pointers in data.
+#include <string>
+
+#include "analyzer/descent.h"
+#include "analyzer/evidence.h"
+
+namespace analyzer {
+namespace {
+
+constexpr int TableMax = 512;
+
+}  // namespace
+
+bool Descent::ResolveIndirect() {
+  const std::size_t before = work_.size();
+  for (; indirectDone_ < indirect_.size(); ++indirectDone_) {
+    const Indirect site = indirect_[indirectDone_];
+    const std::string user = Where(map_.segment[site.site - image_.base],
+                                   static_cast<std::uint16_t>(site.site - map_.segment[site.site - image_.base] * 16u));
+    if (site.indexed) {
+      ReadTable(site);
+      continue;
+    }
+    // One pointer: the word the code stored there, or the one the file holds.
+    std::uint16_t cs = site.cs;
+    std::uint16_t ip = 0;
+    bool stored = false;
+    if (const auto word = stored_.find(site.at); word != stored_.end()) {
+      ip = word->second.value;
+      stored = true;
+      if (site.far) {
+        const auto segment = stored_.find(site.at + 2);
+        if (segment == stored_.end() || !segment->second.relative) continue;
+        cs = segment->second.value;
+      }
+    } else if (image_.Contains(site.at, site.far ? 4 : 2)) {
+      ip = image_.Word(site.at);
+      if (site.far) {
+        if (image_.kind != ProgramKind::Exe || !image_.Relocated(site.at + 2)) continue;
+        cs = image_.Word(site.at + 2);
+      }
+    } else {
+      continue;
+    }
+    if (!stored && !PlausibleCode(LinearOf(cs, ip))) continue;
+    if (image_.Contains(site.at)) MarkData(site.at, site.far ? 4 : 2, "code address used by the jump or call at " + user);
+    Push(cs, ip, Registers{}, Reason("reached through the code address stored at " + Where(site.cs, static_cast<std::uint16_t>(site.at - site.cs * 16u)) +
+                                     " and used at " + user));
+  }
+  return work_.size() != before;
+}
+
+// Reads entries while they point at plausible code; the table's words are data.
+bool Descent::ReadTable(const Indirect& site) {
+  const std::uint32_t size = site.far ? 4 : 2;
+  const std::uint16_t userCs = map_.segment[site.site - image_.base];
+  const std::string user = Where(userCs, static_cast<std::uint16_t>(site.site - userCs * 16u));
+  bool any = false;
+  std::uint32_t first = site.at;
+  for (int i = 0; i < TableMax; ++i) {
+    const std::uint32_t entry = site.at + static_cast<std::uint32_t>(i) * size;
+    if (!image_.Contains(entry, size) || map_.Is(image_, entry, Start | Interior) ||
+        map_.Is(image_, entry + size - 1, Start | Interior))
+      break;
+    std::uint16_t cs = site.cs;
+    const std::uint16_t ip = image_.Word(entry);
+    if (site.far) {
+      if (image_.kind != ProgramKind::Exe || !image_.Relocated(entry + 2)) break;
+      cs = image_.Word(entry + 2);
+    }
+    const std::uint32_t target = LinearOf(cs, ip);
+    const bool inTable = target >= first && target < entry + size;
+    // Past the first entry, each must also look like the start of a routine
+    // or a case: a table read on into the data after it soon fails this.
+    if (inTable || !PlausibleCode(target) || (i > 0 && !RoutineStart(target))) {
+      // A table indexed from 1 begins one entry after the address the code names.
+      if (i == 0) {
+        first = entry + size;
+        continue;
+      }
+      break;
+    }
+    MarkData(entry, size, "table of code addresses used by the jump or call at " + user);
+    Push(cs, ip, Registers{}, Reason("reached through the table at " + Where(cs, static_cast<std::uint16_t>(site.at - cs * 16u)) +
+                                     " used by the jump or call at " + user));
+    any = true;
+  }
+  return any;
+}
+
+// The first instructions from there read as code (nothing undecodable, none
+// of the kinds data makes, not text), and no earlier finding says it is data
+// or inside an instruction.
+bool Descent::PlausibleCode(std::uint32_t lin) const {
+  if (!image_.Contains(lin)) return false;
+  const std::uint8_t mark = map_.mark[lin - image_.base];
+  if ((mark & Start) != 0) return true;
+  if ((mark & (Interior | Data)) != 0 || InText(image_, lin)) return false;
+  std::uint32_t at = lin;
+  for (int i = 0; i < 6; ++i) {
+    const int length = decoder_.Length(at);
+    if (length == 0 || OddInstruction(image_, at, length)) return false;
+    if (map_.Is(image_, at, Start)) return true;
+    at += static_cast<std::uint32_t>(length);
+    if (!image_.Contains(at)) return i > 0;
+  }
+  return true;
+}
+
+// Code begins there, or the instruction before it ends the code before:
+// a return, a jump, an interrupt return.
+bool Descent::RoutineStart(std::uint32_t lin) const {
+  if (map_.Is(image_, lin, Start)) return true;
+  for (std::uint32_t back = 1; back <= 5 && lin >= image_.base + back; ++back) {
+    const std::uint32_t at = lin - back;
+    if (decoder_.Length(at) != static_cast<int>(back)) continue;
+    const std::uint16_t cs = map_.Is(image_, at, Start) ? map_.segment[at - image_.base] : static_cast<std::uint16_t>(at >> 4);
+    const cs_insn* insn = decoder_.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
+    if (insn != nullptr && (IsReturn(*insn) || IsJump(*insn))) return true;
+  }
+  return false;
+}
+
+// A relocated segment word outside the code, with an offset before it, is a
+// far pointer; one into a segment that holds code is a further entry point.
+bool Descent::FarPointersInData() {
+  const std::size_t before = work_.size();
+  for (std::size_t i = 0; i < image_.relocations.size(); ++i) {
+    if (farPointerDone_[i]) continue;
+    const std::uint32_t at = image_.relocations[i];
+    if (at < 2 || !image_.Contains(at - 2, 4) || map_.Is(image_, at - 2, Start | Interior) ||
+        map_.Is(image_, at, Start | Interior) || map_.Is(image_, at + 1, Start | Interior))
+      continue;
+    const std::uint16_t cs = image_.Word(at);
+    const std::uint16_t ip = image_.Word(at - 2);
+    if (map_.codeSegments.count(cs) == 0 || !PlausibleCode(LinearOf(cs, ip))) continue;
+    farPointerDone_[i] = true;
+    MarkData(at - 2, 4, "far pointer to code");
+    Push(cs, ip, Registers{}, Reason("reached through the relocated far pointer at file offset " +
+                                     std::to_string(image_.FileOffset(at - 2))));
+  }
+  return work_.size() != before;
+}
+
+}  // namespace analyzer

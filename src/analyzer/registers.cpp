@@ -1,0 +1,208 @@
+// What is known of the registers along one path of the descent: constants, segment values and a few pushed words.
+#include "analyzer/registers.h"
+
+#include "analyzer/decoder.h"
+
+namespace analyzer {
+namespace {
+
+constexpr std::size_t NoSlot = 12;
+
+struct Slot {
+  std::size_t index = NoSlot;
+  std::uint8_t part = 0;  // bit 0: low byte, bit 1: high byte
+};
+
+Slot SlotOf(x86_reg reg) {
+  switch (reg) {
+    case X86_REG_AX: case X86_REG_EAX: return {0, 3};
+    case X86_REG_AL: return {0, 1};
+    case X86_REG_AH: return {0, 2};
+    case X86_REG_CX: case X86_REG_ECX: return {1, 3};
+    case X86_REG_CL: return {1, 1};
+    case X86_REG_CH: return {1, 2};
+    case X86_REG_DX: case X86_REG_EDX: return {2, 3};
+    case X86_REG_DL: return {2, 1};
+    case X86_REG_DH: return {2, 2};
+    case X86_REG_BX: case X86_REG_EBX: return {3, 3};
+    case X86_REG_BL: return {3, 1};
+    case X86_REG_BH: return {3, 2};
+    case X86_REG_SP: case X86_REG_ESP: return {4, 3};
+    case X86_REG_BP: case X86_REG_EBP: return {5, 3};
+    case X86_REG_SI: case X86_REG_ESI: return {6, 3};
+    case X86_REG_DI: case X86_REG_EDI: return {7, 3};
+    case X86_REG_ES: return {8, 3};
+    case X86_REG_CS: return {9, 3};
+    case X86_REG_SS: return {10, 3};
+    case X86_REG_DS: return {11, 3};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+Registers Registers::AtEntry(const ProgramImage& image) {
+  Registers regs;
+  regs.Set(X86_REG_CS, {image.cs, true});
+  // A COM program starts with every segment register on its PSP, which is
+  // where its image is counted from; an EXE's DS and ES hold its PSP, which
+  // lies before the load image and holds no code.
+  if (image.kind == ProgramKind::Com) {
+    regs.Set(X86_REG_DS, {0, true});
+    regs.Set(X86_REG_ES, {0, true});
+    regs.Set(X86_REG_SS, {0, true});
+  }
+  return regs;
+}
+
+std::optional<Known> Registers::Get(x86_reg reg) const {
+  const Slot slot = SlotOf(reg);
+  if (slot.index == NoSlot || (known_[slot.index] & slot.part) != slot.part) return std::nullopt;
+  const std::uint16_t word = value_[slot.index];
+  if (slot.part == 1) return Known{static_cast<std::uint16_t>(word & 0xFF), false};
+  if (slot.part == 2) return Known{static_cast<std::uint16_t>(word >> 8), false};
+  return Known{word, relative_[slot.index]};
+}
+
+void Registers::Set(x86_reg reg, Known value) {
+  const Slot slot = SlotOf(reg);
+  if (slot.index == NoSlot) return;
+  std::uint16_t& word = value_[slot.index];
+  if (slot.part == 1) word = static_cast<std::uint16_t>((word & 0xFF00) | (value.value & 0xFF));
+  if (slot.part == 2) word = static_cast<std::uint16_t>((word & 0x00FF) | (value.value & 0xFF) << 8);
+  if (slot.part == 3) word = value.value;
+  known_[slot.index] |= slot.part;
+  relative_[slot.index] = slot.part == 3 && value.relative;
+  table_[slot.index] = 0;
+}
+
+void Registers::Forget(x86_reg reg) {
+  const Slot slot = SlotOf(reg);
+  if (slot.index == NoSlot) return;
+  known_[slot.index] &= static_cast<std::uint8_t>(~slot.part);
+  relative_[slot.index] = false;
+  table_[slot.index] = 0;
+}
+
+std::optional<std::uint32_t> Registers::TableOf(x86_reg reg) const {
+  const Slot slot = SlotOf(reg);
+  if (slot.index == NoSlot || table_[slot.index] == 0) return std::nullopt;
+  return table_[slot.index] - 1;
+}
+
+// A word register loaded from an indexed table at a known place.
+void Registers::Remember(const cs_x86_op& dest, const cs_x86_op& src) {
+  if (src.type != X86_OP_MEM || src.size != 2 || (src.mem.base == X86_REG_INVALID && src.mem.index == X86_REG_INVALID))
+    return;
+  x86_reg segment = static_cast<x86_reg>(src.mem.segment);
+  if (segment == X86_REG_INVALID) segment = src.mem.base == X86_REG_BP ? X86_REG_SS : X86_REG_DS;
+  const auto seg = Get(segment);
+  const Slot slot = SlotOf(dest.reg);
+  if (!seg || !seg->relative || slot.index == NoSlot || slot.part != 3) return;
+  table_[slot.index] = LinearOf(seg->value, static_cast<std::uint16_t>(src.mem.disp)) + 1;
+}
+
+std::optional<Known> Registers::Top() const {
+  return depth_ > 0 ? stack_[static_cast<std::size_t>(depth_ - 1)] : std::nullopt;
+}
+
+std::optional<Known> Registers::Below(int depth) const {
+  return depth_ > depth ? stack_[static_cast<std::size_t>(depth_ - 1 - depth)] : std::nullopt;
+}
+
+void Registers::Push(std::optional<Known> value) {
+  if (depth_ == static_cast<int>(stack_.size())) {
+    for (std::size_t i = 1; i < stack_.size(); ++i) stack_[i - 1] = stack_[i];
+    --depth_;
+  }
+  stack_[static_cast<std::size_t>(depth_++)] = value;
+}
+
+std::optional<Known> Registers::Pop() {
+  if (depth_ == 0) return std::nullopt;
+  return stack_[static_cast<std::size_t>(--depth_)];
+}
+
+// The value an instruction's source operand gives, where it is known.
+std::optional<Known> Registers::Source(const cs_insn& insn, const cs_x86_op& op, std::uint32_t lin,
+                                       const ProgramImage& image) const {
+  if (op.type == X86_OP_REG) return Get(op.reg);
+  if (op.type != X86_OP_IMM) return std::nullopt;
+  // A 16-bit immediate is the instruction's last word; the loader relocates it when it names a segment.
+  const bool relocated = op.size == 2 && insn.size >= 3 && image.kind == ProgramKind::Exe &&
+                         image.Relocated(lin + insn.size - 2u);
+  return Known{static_cast<std::uint16_t>(op.imm), relocated};
+}
+
+void Registers::Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage& image) {
+  const cs_x86_op* dest = Operand(insn, 0);
+  const cs_x86_op* src = Operand(insn, 1);
+  switch (insn.id) {
+    case X86_INS_MOV:
+      if (dest != nullptr && src != nullptr && dest->type == X86_OP_REG) {
+        if (auto value = Source(insn, *src, lin, image)) {
+          Set(dest->reg, *value);
+        } else {
+          Forget(dest->reg);
+          Remember(*dest, *src);
+        }
+      }
+      return;
+    case X86_INS_XOR:
+    case X86_INS_SUB:
+      if (dest != nullptr && src != nullptr && dest->type == X86_OP_REG && src->type == X86_OP_REG &&
+          dest->reg == src->reg) {
+        Set(dest->reg, {0, false});
+        return;
+      }
+      break;
+    case X86_INS_LEA:
+      if (dest != nullptr && src != nullptr && dest->type == X86_OP_REG && src->type == X86_OP_MEM &&
+          src->mem.base == X86_REG_INVALID && src->mem.index == X86_REG_INVALID) {
+        Set(dest->reg, {static_cast<std::uint16_t>(src->mem.disp), false});
+        return;
+      }
+      break;
+    case X86_INS_PUSH:
+      Push(dest != nullptr ? Source(insn, *dest, lin, image) : std::nullopt);
+      return;
+    case X86_INS_POP:
+      if (dest != nullptr && dest->type == X86_OP_REG) {
+        if (auto value = Pop()) {
+          Set(dest->reg, *value);
+        } else {
+          Forget(dest->reg);
+        }
+        return;
+      }
+      depth_ = 0;
+      return;
+    case X86_INS_CALL:
+    case X86_INS_LCALL:
+      for (x86_reg reg : {X86_REG_AX, X86_REG_BX, X86_REG_CX, X86_REG_DX, X86_REG_SI, X86_REG_DI, X86_REG_BP})
+        Forget(reg);
+      return;
+    case X86_INS_INT:
+      // DOS and BIOS give results in these; DS, SI, DI and BP survive the common calls.
+      for (x86_reg reg : {X86_REG_AX, X86_REG_BX, X86_REG_CX, X86_REG_DX, X86_REG_ES}) Forget(reg);
+      return;
+    default:
+      break;
+  }
+  // Anything else: what it writes is no longer known.
+  const cs_detail* detail = insn.detail;
+  if (detail == nullptr) return;
+  for (int i = 0; i < detail->x86.op_count; ++i) {
+    const cs_x86_op& op = detail->x86.operands[i];
+    if (op.type != X86_OP_REG || (op.access & CS_AC_WRITE) == 0) continue;
+    if (op.reg == X86_REG_SP || op.reg == X86_REG_ESP) depth_ = 0;
+    Forget(op.reg);
+  }
+  for (int i = 0; i < detail->regs_write_count; ++i) {
+    const auto reg = static_cast<x86_reg>(detail->regs_write[i]);
+    if (reg == X86_REG_SP || reg == X86_REG_ESP) depth_ = 0;
+    if (reg != X86_REG_CS) Forget(reg);
+  }
+}
+
+}  // namespace analyzer

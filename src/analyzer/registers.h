@@ -1,0 +1,55 @@
+// What is known of the registers along one path of the descent: constants, segment values and a few pushed words.
+#pragma once
+
+#include <capstone/capstone.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "analyzer/image.h"
+
+namespace analyzer {
+
+// A word whose value is known. `relative` values are segments counted from
+// the load segment (CS, a relocated immediate); the others are plain numbers.
+struct Known {
+  std::uint16_t value = 0;
+  bool relative = false;
+};
+
+class Registers {
+ public:
+  // The registers at a program's entry point.
+  static Registers AtEntry(const ProgramImage& image);
+
+  std::optional<Known> Get(x86_reg reg) const;
+  void Set(x86_reg reg, Known value);
+  void Forget(x86_reg reg);
+  // Applies what the instruction at `lin` does to the registers it writes.
+  void Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage& image);
+  // The value a RET would take off the stack.
+  std::optional<Known> Top() const;
+  // The value `depth` words under it (0: the top itself).
+  std::optional<Known> Below(int depth = 1) const;
+  // Where a register was loaded from a table in memory (MOV SI,[table+BX]):
+  // the table's linear address, or none.
+  std::optional<std::uint32_t> TableOf(x86_reg reg) const;
+
+ private:
+  // AX CX DX BX SP BP SI DI, then ES CS SS DS; byte halves known separately.
+  std::array<std::uint16_t, 12> value_{};
+  std::array<std::uint8_t, 12> known_{};  // bit 0: low byte, bit 1: high byte
+  std::array<bool, 12> relative_{};
+  std::array<std::uint32_t, 12> table_{};  // the table's linear address + 1, 0 for none
+  std::array<std::optional<Known>, 8> stack_{};
+  int depth_ = 0;
+
+  void Push(std::optional<Known> value);
+  void Remember(const cs_x86_op& dest, const cs_x86_op& src);
+  std::optional<Known> Pop();
+  std::optional<Known> Source(const cs_insn& insn, const cs_x86_op& op, std::uint32_t lin,
+                              const ProgramImage& image) const;
+};
+
+}  // namespace analyzer

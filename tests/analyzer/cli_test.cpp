@@ -1,0 +1,157 @@
+// relso-scan's command line: options in any order, help and version, errors on stderr, a whole collection.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "scan_support.h"
+
+namespace {
+
+const std::string Tone = "\xB0\xB6\xE6\x43\xE4\x61\x0C\x03\xE6\x61\xB8\xE6\x42\xCD\x20";  // a tiny COM program
+
+TEST(CommandLine, HelpAndVersionGoToStdoutWithStatus0) {
+  ScratchDir dir;
+  const Ran help = RunIn(dir.path(), ScanBinary, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--mak"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  const Ran version = RunIn(dir.path(), ScanBinary, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "relso-scan 1.0\n");
+}
+
+TEST(CommandLine, ErrorsGoToStderrWithAStatusOtherThan0) {
+  ScratchDir dir;
+  Spill(dir / "T.COM", Tone);
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  } rows[] = {
+      {"no program", {}, 2, "program is required"},
+      {"unknown option", {"T.COM", "--frobnicate"}, 2, "frobnicate"},
+      {"missing file", {"NONE.COM"}, 1, "relso-scan: NONE.COM: cannot be opened\n"},
+      {"--mak for a collection", {".", "--mak", "X.MAK"}, 2, "relso-scan: --mak needs one program, not a collection\n"},
+      {"unwritable MAK file", {"T.COM", "--mak", "no/such/dir/X.MAK"}, 1, "relso-scan: no/such/dir/X.MAK: cannot be written\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Ran ran = RunIn(dir.path(), ScanBinary, row.args);
+    EXPECT_EQ(ran.status, row.status);
+    EXPECT_NE(ran.err.find(row.message), std::string::npos) << ran.err;
+  }
+}
+
+// Show that the options may come before or after the program, and that an absolute path is a program like any other.
+TEST(CommandLine, OptionsInAnyOrderAndAbsolutePaths) {
+  ScratchDir dir;
+  Spill(dir / "T.COM", Tone);
+  const Ran first = RunIn(dir.path(), ScanBinary, {"--mak", "A.MAK", "--brief", "T.COM"});
+  const Ran second = RunIn(dir.path(), ScanBinary, {(dir / "T.COM").string(), "--brief", "--mak", (dir / "B.MAK").string()});
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_EQ(second.status, 0) << second.err;
+  // The first line names the program as given; the entries follow.
+  const auto entries = [](const std::string& mak) { return mak.substr(mak.find("\r\n") + 2); };
+  EXPECT_EQ(entries(Slurp(dir / "A.MAK")), "m1 -\r\nm2 S 0\r\nm3 S 0\r\n");
+  EXPECT_EQ(entries(Slurp(dir / "B.MAK")), entries(Slurp(dir / "A.MAK")));
+}
+
+TEST(CommandLine, JsonNamesEveryOccurrence) {
+  ScratchDir dir;
+  Spill(dir / "T.COM", Tone);
+  const Ran ran = RunIn(dir.path(), ScanBinary, {"--json", "T.COM"});
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  const auto report = nlohmann::json::parse(ran.out);
+  EXPECT_EQ(report["format"], "COM");
+  EXPECT_TRUE(report["packer"].is_null());
+  ASSERT_EQ(report["occurrences"].size(), 3u);
+  const struct {
+    int method;
+    int offset;
+    const char* address;
+    const char* verdict;
+  } expected[] = {{3, 4, "0000:0104", "instruction"}, {2, 8, "0000:0108", "instruction"},
+                  {1, 11, "0000:010B", "not an instruction"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& occurrence = report["occurrences"][i];
+    EXPECT_EQ(occurrence["method"], expected[i].method);
+    EXPECT_EQ(occurrence["change_number"], 1);
+    EXPECT_EQ(occurrence["offset"], expected[i].offset);
+    EXPECT_EQ(occurrence["address"], expected[i].address);
+    EXPECT_EQ(occurrence["verdict"], expected[i].verdict);
+  }
+  EXPECT_EQ(report["occurrences"][2]["reason"], "inside the instruction mov ax, 0x42e6 at 0000:010A");
+}
+
+// Show that a folder is searched by content: an MZ file under any name, a .COM by its name; each program gets one line.
+TEST(Collection, OneLinePerProgramFoundByContent) {
+  ScratchDir dir;
+  std::filesystem::create_directories(dir / "games" / "deep");
+  Spill(dir / "games" / "T.COM", Tone);
+  std::string exe(600, '\0');
+  exe.replace(0, 2, "MZ");
+  exe.replace(300, 2, "\xE6\x42");
+  Spill(dir / "games" / "deep" / "game.dat", exe);
+  Spill(dir / "games" / "notes.txt", "\xE6\x42 is not a program");
+  const Ran ran = RunIn(dir.path(), ScanBinary, {"games"});
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  EXPECT_EQ(ran.out,
+            "fmt  packer    instructions/not/unsure per method  program\n"
+            "COM  -         m1   0/1/0  m2   1/0/0  m3   1/0/0  games/T.COM\n"
+            "EXE  -         m1   0/1/0  m2   0/0/0  m3   0/0/0  games/deep/game.dat\n");
+  EXPECT_EQ(ran.err, "");
+}
+
+}  // namespace
+
+namespace {
+
+// Show the whole report a person reads: layout, one line per occurrence with
+// the code around it, the counts, and how to convert with the MAK file.
+TEST(Report, ShowsEachOccurrenceWithTheCodeAroundIt) {
+  ScratchDir dir;
+  Spill(dir / "T.COM", Tone);
+  const Ran ran = RunIn(dir.path(), ScanBinary, {"T.COM", "--mak", "T.MAK"});
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  EXPECT_EQ(ran.out,
+            "T.COM: COM, 15 bytes, entry 0000:0100\n"
+            "\n"
+            "Method         No.  File offset  Address    Verdict             Reason\n"
+            "m3 IN AL,61h      1  00000004h    0000:0104  instruction         reached from the entry point\n"
+            "        0000:0100  B0 B6             mov al, 0xb6\n"
+            "        0000:0102  E6 43             out 0x43, al\n"
+            "      > 0000:0104  E4 61             in al, 0x61\n"
+            "        0000:0106  0C 03             or al, 3\n"
+            "        0000:0108  E6 61             out 0x61, al\n"
+            "        0000:010A  B8 E6 42          mov ax, 0x42e6\n"
+            "m2 OUT 61h,AL     1  00000008h    0000:0108  instruction         reached from the entry point\n"
+            "        0000:0102  E6 43             out 0x43, al\n"
+            "        0000:0104  E4 61             in al, 0x61\n"
+            "        0000:0106  0C 03             or al, 3\n"
+            "      > 0000:0108  E6 61             out 0x61, al\n"
+            "        0000:010A  B8 E6 42          mov ax, 0x42e6\n"
+            "        0000:010D  CD 20             int 0x20\n"
+            "m1 OUT 42h,AL     1  0000000Bh    0000:010B  not an instruction  inside the instruction mov ax, 0x42e6 at "
+            "0000:010A\n"
+            "        0000:0106  0C 03             or al, 3\n"
+            "        0000:0108  E6 61             out 0x61, al\n"
+            "      > 0000:010A  B8 E6 42          mov ax, 0x42e6\n"
+            "        0000:010D  CD 20             int 0x20\n"
+            "\n"
+            "m1 OUT 42h,AL  instructions 0, not 1, unsure 0\n"
+            "m2 OUT 61h,AL  instructions 1, not 0, unsure 0\n"
+            "m3 IN AL,61h   instructions 1, not 0, unsure 0\n"
+            "\n"
+            "MAK file written: T.MAK\n"
+            "convert with:  relso T.COM NEWNAME T.MAK\n");
+  EXPECT_EQ(Slurp(dir / "T.MAK"),
+            "; relso-scan: which occurrences of T.COM are converted, by Change No.\r\n"
+            "m1 -\r\n"
+            "m2 S 0\r\n"
+            "m3 S 0\r\n");
+}
+
+}  // namespace
