@@ -1,7 +1,10 @@
 // The scan: finds, numbers and replaces one method's occurrences in a chunk.
 #include "engine/scan.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #if defined(__SSE2__) && !defined(RELSO_PORTABLE_SCAN)
 #define RELSO_SCAN_SSE2 1
@@ -46,7 +49,7 @@ class Occurrences {
 
   // Counts the occurrences at the set bits of `starts`, lowest first, for a
   // method with a list; gives the bits of those to replace.
-  unsigned TakeAll(unsigned starts) {
+  std::uint32_t TakeAll(std::uint32_t starts) {
     const std::uint64_t* list = MadeList();
     // Past the highest listed number no occurrence is listed.
     if (count_ >= highest_) {
@@ -54,8 +57,8 @@ class Occurrences {
       return sense_ ? starts : 0;
     }
     std::int64_t count = count_;
-    unsigned replaced = starts;
-    for (unsigned rest = starts; rest != 0; rest &= rest - 1)
+    std::uint32_t replaced = starts;
+    for (std::uint32_t rest = starts; rest != 0; rest &= rest - 1)
       if (Listed(list, ++count) == sense_) replaced &= ~(rest & (0u - rest));
     count_ = count;
     return replaced;
@@ -81,12 +84,12 @@ class Occurrences {
     return changeNumber <= 0xFFFF && ((list[changeNumber >> 6] >> (changeNumber & 63)) & 1) != 0;
   }
 
-  // Set bits of a 16-bit mask (std::popcount is a library call on plain x86-64).
-  static unsigned Bits(unsigned mask) {
-    mask -= (mask >> 1) & 0x5555u;
-    mask = (mask & 0x3333u) + ((mask >> 2) & 0x3333u);
-    mask = (mask + (mask >> 4)) & 0x0F0Fu;
-    return (mask + (mask >> 8)) & 0x1Fu;
+  // Set bits of a 32-bit mask (std::popcount is a library call on plain x86-64).
+  static unsigned Bits(std::uint32_t mask) {
+    mask -= (mask >> 1) & 0x55555555u;
+    mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+    mask = (mask + (mask >> 4)) & 0x0F0F0F0Fu;
+    return (mask * 0x01010101u) >> 24;
   }
 
   Method& method_;
@@ -257,23 +260,254 @@ std::int64_t ScanPairsWide(const Method& method, Occurrences& found, std::uint8_
 }
 #endif
 
+bool IsSwitchedOff(const Method& method) { return method.Selective && method.List[0] == SwitchedOff; }
+
+// One method's windows from `pos` on, its occurrences counted by `found`.
+void ScanWith(const Method& method, Occurrences& found, std::uint8_t* bytes, std::int64_t n, std::int64_t pos) {
+#if RELSO_SCAN_SSE2
+  if (IndependentPairs(method)) pos = ScanPairsWide(method, found, bytes, n, pos);
+#endif
+  ScanPlain(method, found, bytes, n, pos, n - method.Len);
+}
+
+// Two two-byte methods (or one, twice) whose occurrences never touch: none can
+// overlap another, and no replacement can make or unmake an occurrence.
+bool Apart(const Method& x, const Method& y) {
+  const bool sameSearch = x.Search[1] == y.Search[1] && x.Search[2] == y.Search[2];
+  const bool madeByReplace = x.Replace[1] == y.Search[1] && x.Replace[2] == y.Search[2] && !sameSearch;
+  return x.Search[2] != y.Search[1] && x.Replace[2] != y.Search[1] && x.Replace[1] != y.Search[2] &&
+         !madeByReplace && (&x == &y || !sameSearch);
+}
+
+// Most methods that one pass serves together.
+constexpr int MostShared = 4;
+
+#if RELSO_SCAN_SSE2
+// The one pass for several methods, written once with the compiler's vector
+// types: on x86-64 it is built twice, for AVX2 (used when the processor has
+// it) and for plain SSE2, each with 32 window starts a step.
+constexpr int Width = 32;
+typedef std::uint8_t Lanes __attribute__((vector_size(Width)));
+typedef std::uint64_t Words __attribute__((vector_size(Width)));
+
+#define RELSO_INLINE inline __attribute__((always_inline))
+// No vector crosses a call: every helper is inlined into the pass.
+#if defined(__clang__)
+#if __has_warning("-Wpsabi")
+#pragma clang diagnostic ignored "-Wpsabi"
+#endif
+#else
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
+RELSO_INLINE Lanes LoadLanes(const std::uint8_t* at) {
+  Lanes lanes;
+  std::memcpy(&lanes, at, Width);
+  return lanes;
+}
+
+RELSO_INLINE Lanes Splat(std::uint8_t byte) {
+  Lanes lanes;
+  std::memset(&lanes, byte, Width);
+  return lanes;
+}
+
+RELSO_INLINE bool Any(Lanes lanes) {
+  const Words words = (Words)lanes;
+  return (words[0] | words[1] | words[2] | words[3]) != 0;
+}
+
+// Bit i set where lane i is 0xFF.
+RELSO_INLINE std::uint32_t Mask(Lanes lanes) {
+  const Words words = (Words)lanes;
+  std::uint32_t mask = 0;
+  for (int word = 0; word < 4; ++word)
+    mask |= static_cast<std::uint32_t>(((words[word] & 0x8080808080808080u) * 0x0002040810204081u) >> 56) << (8 * word);
+  return mask;
+}
+
+// 0xFF in lane i where bit i of the mask is set.
+RELSO_INLINE Lanes SpreadLanes(std::uint32_t mask) {
+  constexpr std::uint64_t Ones = 0x0101010101010101u;
+  const Words copies = {Ones * (mask & 0xFFu), Ones * ((mask >> 8) & 0xFFu), Ones * ((mask >> 16) & 0xFFu),
+                        Ones * (mask >> 24)};
+  const Words bits = {0x8040201008040201u, 0x8040201008040201u, 0x8040201008040201u, 0x8040201008040201u};
+  return (Lanes)((Lanes)(copies & bits) != 0);
+}
+
+// Lane 0 from the last lane of `before`, lane i from lane i - 1 of `lanes`.
+RELSO_INLINE Lanes ShiftUp(Lanes before, Lanes lanes) {
+  return __builtin_shufflevector(before, lanes, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
+                                 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62);
+}
+
+// The counts of the methods that replace every occurrence, kept per lane for
+// up to 255 steps, then added up.
+template <int N>
+RELSO_INLINE void AddTallies(Occurrences* const* found, Lanes (&tally)[N]) {
+  for (int m = 0; m < N; ++m) {
+    const Words words = (Words)tally[m];
+    std::int64_t sum = 0;
+    for (int word = 0; word < 4; ++word) {
+      const std::uint64_t pairs = (words[word] & 0x00FF00FF00FF00FFu) + ((words[word] >> 8) & 0x00FF00FF00FF00FFu);
+      sum += static_cast<std::int64_t>((pairs * 0x0001000100010001u) >> 48);
+    }
+    found[m]->Add(sum);
+    tally[m] = Splat(0);
+  }
+}
+
+// N methods that OnePassFits, 32 window starts a step, and 128 at once where
+// none of them is an occurrence. Every window is judged on the bytes as read,
+// and each step's replacements go out in one store. Scans while a step and
+// the byte after it fit; gives where it stopped.
+template <int N>
+RELSO_INLINE std::int64_t ScanShared(Method* const* methods, Occurrences* const* found, std::uint8_t* bytes,
+                                     std::int64_t n, std::int64_t pos) {
+  Lanes first[N], second[N], put1[N], put2[N], tally[N];
+  bool all[N];
+#pragma GCC unroll 4
+  for (int m = 0; m < N; ++m) {
+    first[m] = Splat(methods[m]->Search[1]);
+    second[m] = Splat(methods[m]->Search[2]);
+    put1[m] = Splat(methods[m]->Replace[1]);
+    put2[m] = Splat(methods[m]->Replace[2]);
+    tally[m] = Splat(0);
+    all[m] = found[m]->ReplacesAll();
+  }
+  // Occurrences of the previous step's last window: their first and second
+  // bytes' lanes; the second byte goes out with the next store.
+  Lanes lastStarts = Splat(0), lastSeconds = Splat(0);
+  int tallied = 0;
+  bool sparse = true;
+  while (pos + Width + 1 <= n) {
+    // Only after a group of steps without an occurrence, so with nothing carried.
+    if (sparse) {
+      for (; pos + 4 * Width + 1 <= n; pos += 4 * Width) {
+        Lanes any = Splat(0);
+        for (int step = 0; step < 4; ++step) {
+          const Lanes a = LoadLanes(bytes + pos + step * Width), b = LoadLanes(bytes + pos + step * Width + 1);
+#pragma GCC unroll 4
+          for (int m = 0; m < N; ++m) any |= (Lanes)((a == first[m]) & (b == second[m]));
+        }
+        if (Any(any)) break;
+      }
+    }
+    // Dense data is stepped through: a test for a quiet stretch is made only
+    // after 128 windows without a replacement.
+    Lanes seen = Splat(0);
+    for (int step = 0; step < 4 && pos + Width + 1 <= n; ++step, pos += Width) {
+      const Lanes a = LoadLanes(bytes + pos), b = LoadLanes(bytes + pos + 1);
+      Lanes starts = Splat(0), firsts = Splat(0), seconds = Splat(0);
+#pragma GCC unroll 4
+      for (int m = 0; m < N; ++m) {
+        Lanes hits = (Lanes)((a == first[m]) & (b == second[m]));
+        if (all[m]) {
+          tally[m] -= hits;  // a hit is 0xFF, that is -1
+        } else if (Any(hits)) {
+          const std::uint32_t mask = Mask(hits);
+          const std::uint32_t replaced = found[m]->TakeAll(mask);
+          if (replaced != mask) hits = SpreadLanes(replaced);
+        }
+        starts |= hits;
+        firsts |= hits & put1[m];
+        seconds |= hits & put2[m];
+      }
+      const Lanes secondLanes = ShiftUp(lastStarts, starts);
+      const Lanes out = (a & ~(starts | secondLanes)) | firsts | ShiftUp(lastSeconds, seconds);
+      std::memcpy(bytes + pos, &out, Width);
+      seen |= starts;
+      lastStarts = starts;
+      lastSeconds = seconds;
+      if (++tallied == 255) {
+        AddTallies<N>(found, tally);
+        tallied = 0;
+      }
+    }
+    sparse = !Any(seen);
+  }
+  if (lastStarts[Width - 1] != 0) bytes[pos] = lastSeconds[Width - 1];
+  AddTallies<N>(found, tally);
+  return pos;
+}
+
+#if RELSO_SCAN_AVX2
+__attribute__((target_clones("avx2", "default")))
+#endif
+std::int64_t ScanSharedWide(int count, Method* const* methods, Occurrences* const* found, std::uint8_t* bytes,
+                            std::int64_t n, std::int64_t pos) {
+  switch (count) {
+    case 2: return ScanShared<2>(methods, found, bytes, n, pos);
+    case 3: return ScanShared<3>(methods, found, bytes, n, pos);
+    default: return ScanShared<4>(methods, found, bytes, n, pos);
+  }
+}
+#endif
+
 }  // namespace
 
-Method* ScanChunk(Method* method, std::uint8_t* bytes, std::int64_t n, std::int64_t first) {
-  if (method->Selective && method->List[0] == SwitchedOff) return method->Next;
+Method* ScanWindows(Method* method, std::uint8_t* bytes, std::int64_t n, std::int64_t first) {
+  if (IsSwitchedOff(*method)) return method->Next;
   Occurrences found(*method);
-  Spinner();
-  std::int64_t pos = first < 0 ? 0 : first;
-#if RELSO_SCAN_SSE2
-  if (IndependentPairs(*method)) pos = ScanPairsWide(*method, found, bytes, n, pos);
-#endif
-  ScanPlain(*method, found, bytes, n, pos, n - method->Len);
+  ScanWith(*method, found, bytes, n, first < 0 ? 0 : first);
   return method->Next;
 }
 
-void Spinner() {
+Method* ScanChunk(Method* method, std::uint8_t* bytes, std::int64_t n, std::int64_t first) {
+  if (IsSwitchedOff(*method)) return method->Next;
+  Spinner();
+  return ScanWindows(method, bytes, n, first);
+}
+
+bool OnePassFits(const Method* list) {
+  const Method* active[MostShared + 1];
+  int count = 0;
+  for (const Method* method = list; method != nullptr && count <= MostShared; method = method->Next)
+    if (!IsSwitchedOff(*method)) active[count++] = method;
+  if (count <= 1) return true;
+  if (count > MostShared) return false;
+  for (int i = 0; i < count; ++i) {
+    if (active[i]->Len != 2) return false;
+    for (int j = 0; j < count; ++j)
+      if (!Apart(*active[i], *active[j])) return false;
+  }
+  return true;
+}
+
+void ScanAllAtOnce(Method* list, std::uint8_t* bytes, std::int64_t n, std::int64_t held) {
+  // In list order, as their scans one after the other would, each method sets SelectSense.
+  Method* methods[MostShared];
+  std::optional<Occurrences> found[MostShared];
+  Occurrences* counts[MostShared];
+  int count = 0;
+  for (Method* method = list; method != nullptr; method = method->Next)
+    if (!IsSwitchedOff(*method)) {
+      methods[count] = method;
+      counts[count] = &found[count].emplace(*method);
+      ++count;
+    }
+  if (count == 1) {
+    ScanWith(*methods[0], *counts[0], bytes, n, std::max<std::int64_t>(0, held - (methods[0]->Len - 1)));
+    return;
+  }
+  std::int64_t pos = std::max<std::int64_t>(0, held - 1);
+#if RELSO_SCAN_SSE2
+  if (count > 1) pos = ScanSharedWide(count, methods, counts, bytes, n, pos);
+#endif
+  // Windows the wide pass left; the methods' order cannot matter here.
+  for (int m = 0; m < count; ++m) ScanPlain(*methods[m], *counts[m], bytes, n, pos, n - 2);
+}
+
+void Spinner() { SpinnerSteps(1); }
+
+void SpinnerSteps(std::int64_t count) {
   static constexpr char Glyphs[] = {'-', '\\', '|', '/'};
-  const char step[] = {Glyphs[Program.SpinnerIndex - 1], '\r'};
-  Print(std::string_view(step, sizeof step));
-  Program.SpinnerIndex = Program.SpinnerIndex % 4 + 1;
+  std::string steps;
+  steps.reserve(static_cast<std::size_t>(2 * count));
+  for (std::int64_t step = 0; step < count; ++step) {
+    steps += Glyphs[Program.SpinnerIndex - 1];
+    steps += '\r';
+    Program.SpinnerIndex = Program.SpinnerIndex % 4 + 1;
+  }
+  if (!steps.empty()) Print(steps);
 }

@@ -21,7 +21,10 @@ bool FaultyOs::Hit(Call call) {
   return hit;
 }
 
-void FaultyOs::WriteConsole(std::string_view text) { Host().WriteConsole(text); }
+void FaultyOs::WriteConsole(std::string_view text) {
+  ++consoleWrites;
+  Host().WriteConsole(text);
+}
 
 int FaultyOs::FindFirst(const std::string& name, std::int64_t& size) {
   return Hit(Call::FindFirst) ? fault->code : Host().FindFirst(name, size);

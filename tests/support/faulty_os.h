@@ -26,6 +26,7 @@ class FaultyOs final : public platform::Services {
   std::optional<Fault> fault;
   std::optional<std::int64_t> freeSpace;  // replaces the drive's answer
   std::array<int, static_cast<int>(Call::Count)> calls{};
+  int consoleWrites = 0;  // counted apart: a console write never fails
 
   int Calls(Call call) const { return calls[static_cast<int>(call)]; }
 
