@@ -83,11 +83,6 @@ std::vector<std::string> Matches(const std::string& directory, const std::string
   return found;
 }
 
-bool OpenedForWriting(int fd) {
-  int flags = fcntl(fd, F_GETFL);
-  return flags != -1 && (flags & O_ACCMODE) != O_RDONLY;
-}
-
 int RenameNoReplace(const std::string& from, const std::string& to) {
 #if defined(__linux__) && defined(RENAME_NOREPLACE)
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
@@ -131,7 +126,9 @@ class PosixServices final : public Services {
 
   int OpenRead(const std::string& name, FileHandle& handle) override {
     handle = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    return handle < 0 ? DosCode(errno, {&name}) : DosOk;
+    if (handle < 0) return DosCode(errno, {&name});
+    readOnly_.push_back(handle);
+    return DosOk;
   }
 
   int Create(const std::string& name, FileHandle& handle) override {
@@ -182,8 +179,13 @@ class PosixServices final : public Services {
   }
 
   int Close(FileHandle handle) override {
+    // Every handle but those opened only for reading is synced; the layer
+    // remembers which they are rather than asking the kernel at each close.
+    auto reading = std::find(readOnly_.begin(), readOnly_.end(), handle);
+    const bool written = reading == readOnly_.end();
+    if (!written) readOnly_.erase(reading);
     // A device that cannot be synced (EINVAL) has nothing to keep.
-    if (OpenedForWriting(handle) && fsync(handle) != 0 && errno != EINVAL) {
+    if (written && fsync(handle) != 0 && errno != EINVAL) {
       int error = errno;
       close(handle);
       return DosCode(error, {});
@@ -227,10 +229,15 @@ class PosixServices final : public Services {
   }
 
   bool SameFile(const std::string& first, const std::string& second) override {
+    // The second name (a destination, the temporary file) is mostly missing:
+    // looked up first, it spares the look-up of the first.
     struct stat a {}, b {};
-    return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+    return stat(second.c_str(), &b) == 0 && stat(first.c_str(), &a) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
   }
+
+ private:
+  std::vector<FileHandle> readOnly_;
 };
 
 }  // namespace
