@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <string>
 
 #if defined(__SSE2__) && !defined(RELSO_PORTABLE_SCAN)
@@ -24,7 +23,18 @@ namespace {
 // Counting and selection of one method's occurrences, in the order they are found.
 class Occurrences {
  public:
-  explicit Occurrences(Method& method) : method_(method), count_(method.Count) {
+  Occurrences() = default;
+  explicit Occurrences(Method& method) { Start(method); }
+  ~Occurrences() {
+    if (method_ != nullptr) method_->Count = count_;
+  }
+  Occurrences(const Occurrences&) = delete;
+  Occurrences& operator=(const Occurrences&) = delete;
+
+  // Takes up the method's count and selection; SelectSense follows its letter.
+  void Start(Method& method) {
+    method_ = &method;
+    count_ = method.Count;
     const std::uint16_t letter = method.Selective ? method.List[0] : 0;
     if (letter == 'S' || letter == 's') Program.SelectSense = true;
     if (letter == 'X' || letter == 'x') Program.SelectSense = false;
@@ -32,15 +42,12 @@ class Occurrences {
     byList_ = letter == 'S' || letter == 's' || letter == 'X' || letter == 'x';
     sense_ = Program.SelectSense;
   }
-  ~Occurrences() { method_.Count = count_; }
-  Occurrences(const Occurrences&) = delete;
-  Occurrences& operator=(const Occurrences&) = delete;
 
   // Counts the occurrence at `at` and replaces it unless the selection keeps it.
   void Take(std::uint8_t* at) {
     ++count_;
     if (!byList_ || Listed(MadeList(), count_) != sense_)
-      std::memcpy(at, method_.Replace + 1, static_cast<std::size_t>(method_.Len));
+      std::memcpy(at, method_->Replace + 1, static_cast<std::size_t>(method_->Len));
   }
 
   bool ReplacesAll() const { return !byList_; }
@@ -70,7 +77,7 @@ class Occurrences {
     if (!listMade_) {
       std::memset(listed_, 0, sizeof listed_);
       for (int entry = 1; entry < 256; ++entry) {
-        const std::uint16_t number = method_.List[entry];
+        const std::uint16_t number = method_->List[entry];
         listed_[number >> 6] |= std::uint64_t{1} << (number & 63);
         if (number > highest_) highest_ = number;
       }
@@ -92,8 +99,8 @@ class Occurrences {
     return (mask * 0x01010101u) >> 24;
   }
 
-  Method& method_;
-  std::int64_t count_;
+  Method* method_ = nullptr;
+  std::int64_t count_ = 0;
   std::int64_t highest_ = 0;
   bool byList_ = false;
   bool sense_ = false;
@@ -289,6 +296,8 @@ constexpr int MostShared = 4;
 constexpr int Width = 32;
 typedef std::uint8_t Lanes __attribute__((vector_size(Width)));
 typedef std::uint64_t Words __attribute__((vector_size(Width)));
+// Lanes as signed bytes: an occurrence's lane, 0xFF, is negative.
+typedef signed char Signed __attribute__((vector_size(Width)));
 
 #define RELSO_INLINE inline __attribute__((always_inline))
 // No vector crosses a call: every helper is inlined into the pass.
@@ -344,7 +353,7 @@ RELSO_INLINE Lanes ShiftUp(Lanes before, Lanes lanes) {
 // The counts of the methods that replace every occurrence, kept per lane for
 // up to 255 steps, then added up.
 template <int N>
-RELSO_INLINE void AddTallies(Occurrences* const* found, Lanes (&tally)[N]) {
+RELSO_INLINE void AddTallies(Occurrences* found, Lanes (&tally)[N]) {
   for (int m = 0; m < N; ++m) {
     const Words words = (Words)tally[m];
     std::int64_t sum = 0;
@@ -352,94 +361,112 @@ RELSO_INLINE void AddTallies(Occurrences* const* found, Lanes (&tally)[N]) {
       const std::uint64_t pairs = (words[word] & 0x00FF00FF00FF00FFu) + ((words[word] >> 8) & 0x00FF00FF00FF00FFu);
       sum += static_cast<std::int64_t>((pairs * 0x0001000100010001u) >> 48);
     }
-    found[m]->Add(sum);
+    found[m].Add(sum);
     tally[m] = Splat(0);
   }
 }
 
-// N methods that OnePassFits, 32 window starts a step, and 128 at once where
-// none of them is an occurrence. Every window is judged on the bytes as read,
-// and each step's replacements go out in one store. Scans while a step and
-// the byte after it fit; gives where it stopped.
+// What the one pass keeps for N methods between its steps.
 template <int N>
-RELSO_INLINE std::int64_t ScanShared(Method* const* methods, Occurrences* const* found, std::uint8_t* bytes,
-                                     std::int64_t n, std::int64_t pos) {
+struct SharedState {
   Lanes first[N], second[N], put1[N], put2[N], tally[N];
   bool all[N];
+  // The previous step's occurrences, and the second bytes they put, one lane
+  // early: the last lane's goes out with the next step's store.
+  Lanes lastStarts, lastSeconds;
+};
+
+// 32 window starts from `at`: each occurrence counted, and replaced unless its
+// method's list keeps it; the step's bytes go out in one store.
+template <int N, bool Lists>
+RELSO_INLINE void SharedStep(SharedState<N>& state, Occurrences* found, std::uint8_t* at) {
+  const Lanes a = LoadLanes(at), b = LoadLanes(at + 1);
+  Lanes starts = Splat(0), out = a, seconds = Splat(0);
 #pragma GCC unroll 4
   for (int m = 0; m < N; ++m) {
-    first[m] = Splat(methods[m]->Search[1]);
-    second[m] = Splat(methods[m]->Search[2]);
-    put1[m] = Splat(methods[m]->Replace[1]);
-    put2[m] = Splat(methods[m]->Replace[2]);
-    tally[m] = Splat(0);
-    all[m] = found[m]->ReplacesAll();
+    Lanes hits = (Lanes)((a == state.first[m]) & (b == state.second[m]));
+    if (!Lists || state.all[m]) {
+      state.tally[m] -= hits;  // a hit is 0xFF, that is -1
+    } else if (Any(hits)) {
+      const std::uint32_t mask = Mask(hits);
+      const std::uint32_t replaced = found[m].TakeAll(mask);
+      if (replaced != mask) hits = SpreadLanes(replaced);
+    }
+    starts |= hits;
+    out = (Signed)hits < 0 ? state.put1[m] : out;
+    seconds = (Signed)hits < 0 ? state.put2[m] : seconds;
   }
-  // Occurrences of the previous step's last window: their first and second
-  // bytes' lanes; the second byte goes out with the next store.
-  Lanes lastStarts = Splat(0), lastSeconds = Splat(0);
+  out = (Signed)ShiftUp(state.lastStarts, starts) < 0 ? ShiftUp(state.lastSeconds, seconds) : out;
+  std::memcpy(at, &out, Width);
+  state.lastStarts = starts;
+  state.lastSeconds = seconds;
+}
+
+// N methods that OnePassFits, 32 window starts a step, and 128 at once where
+// none of them is an occurrence. Every window is judged on the bytes as read.
+// `Lists`: some method selects by its list (the others are counted per lane,
+// without a branch). Scans while a step and the byte after it fit; gives
+// where it stopped.
+template <int N, bool Lists>
+RELSO_INLINE std::int64_t ScanShared(Method* const* methods, Occurrences* found, std::uint8_t* bytes,
+                                     std::int64_t n, std::int64_t pos) {
+  SharedState<N> state;
+#pragma GCC unroll 4
+  for (int m = 0; m < N; ++m) {
+    state.first[m] = Splat(methods[m]->Search[1]);
+    state.second[m] = Splat(methods[m]->Search[2]);
+    state.put1[m] = Splat(methods[m]->Replace[1]);
+    state.put2[m] = Splat(methods[m]->Replace[2]);
+    state.tally[m] = Splat(0);
+    state.all[m] = found[m].ReplacesAll();
+  }
+  state.lastStarts = state.lastSeconds = Splat(0);
+  // Steps since the tallies were added up: at most 255 hits per lane.
   int tallied = 0;
-  bool sparse = true;
-  while (pos + Width + 1 <= n) {
-    // Only after a group of steps without an occurrence, so with nothing carried.
-    if (sparse) {
-      for (; pos + 4 * Width + 1 <= n; pos += 4 * Width) {
+  constexpr int Group = 4 * Width;
+  while (pos + Group + 1 <= n) {
+    // Quiet stretches are skipped, tested for only where the last step
+    // replaced nothing, so that nothing is carried over; dense data is
+    // stepped through.
+    if (!Any(state.lastStarts)) {
+      for (; pos + Group + 1 <= n; pos += Group) {
         Lanes any = Splat(0);
+#pragma GCC unroll 4
         for (int step = 0; step < 4; ++step) {
           const Lanes a = LoadLanes(bytes + pos + step * Width), b = LoadLanes(bytes + pos + step * Width + 1);
 #pragma GCC unroll 4
-          for (int m = 0; m < N; ++m) any |= (Lanes)((a == first[m]) & (b == second[m]));
+          for (int m = 0; m < N; ++m) any |= (Lanes)((a == state.first[m]) & (b == state.second[m]));
         }
         if (Any(any)) break;
       }
+      if (pos + Group + 1 > n) break;
     }
-    // Dense data is stepped through: a test for a quiet stretch is made only
-    // after 128 windows without a replacement.
-    Lanes seen = Splat(0);
-    for (int step = 0; step < 4 && pos + Width + 1 <= n; ++step, pos += Width) {
-      const Lanes a = LoadLanes(bytes + pos), b = LoadLanes(bytes + pos + 1);
-      Lanes starts = Splat(0), firsts = Splat(0), seconds = Splat(0);
 #pragma GCC unroll 4
-      for (int m = 0; m < N; ++m) {
-        Lanes hits = (Lanes)((a == first[m]) & (b == second[m]));
-        if (all[m]) {
-          tally[m] -= hits;  // a hit is 0xFF, that is -1
-        } else if (Any(hits)) {
-          const std::uint32_t mask = Mask(hits);
-          const std::uint32_t replaced = found[m]->TakeAll(mask);
-          if (replaced != mask) hits = SpreadLanes(replaced);
-        }
-        starts |= hits;
-        firsts |= hits & put1[m];
-        seconds |= hits & put2[m];
-      }
-      const Lanes secondLanes = ShiftUp(lastStarts, starts);
-      const Lanes out = (a & ~(starts | secondLanes)) | firsts | ShiftUp(lastSeconds, seconds);
-      std::memcpy(bytes + pos, &out, Width);
-      seen |= starts;
-      lastStarts = starts;
-      lastSeconds = seconds;
-      if (++tallied == 255) {
-        AddTallies<N>(found, tally);
-        tallied = 0;
-      }
+    for (int step = 0; step < 4; ++step) SharedStep<N, Lists>(state, found, bytes + pos + step * Width);
+    pos += Group;
+    if ((tallied += 4) > 251) {
+      AddTallies<N>(found, state.tally);
+      tallied = 0;
     }
-    sparse = !Any(seen);
   }
-  if (lastStarts[Width - 1] != 0) bytes[pos] = lastSeconds[Width - 1];
-  AddTallies<N>(found, tally);
+  for (; pos + Width + 1 <= n; pos += Width) SharedStep<N, Lists>(state, found, bytes + pos);
+  if (state.lastStarts[Width - 1] != 0) bytes[pos] = state.lastSeconds[Width - 1];
+  AddTallies<N>(found, state.tally);
   return pos;
 }
 
 #if RELSO_SCAN_AVX2
 __attribute__((target_clones("avx2", "default")))
 #endif
-std::int64_t ScanSharedWide(int count, Method* const* methods, Occurrences* const* found, std::uint8_t* bytes,
-                            std::int64_t n, std::int64_t pos) {
-  switch (count) {
-    case 2: return ScanShared<2>(methods, found, bytes, n, pos);
-    case 3: return ScanShared<3>(methods, found, bytes, n, pos);
-    default: return ScanShared<4>(methods, found, bytes, n, pos);
+std::int64_t ScanSharedWide(int count, bool lists, Method* const* methods, Occurrences* found,
+                            std::uint8_t* bytes, std::int64_t n, std::int64_t pos) {
+  switch (count * 2 + (lists ? 1 : 0)) {
+    case 4: return ScanShared<2, false>(methods, found, bytes, n, pos);
+    case 5: return ScanShared<2, true>(methods, found, bytes, n, pos);
+    case 6: return ScanShared<3, false>(methods, found, bytes, n, pos);
+    case 7: return ScanShared<3, true>(methods, found, bytes, n, pos);
+    case 8: return ScanShared<4, false>(methods, found, bytes, n, pos);
+    default: return ScanShared<4, true>(methods, found, bytes, n, pos);
   }
 }
 #endif
@@ -477,25 +504,25 @@ bool OnePassFits(const Method* list) {
 void ScanAllAtOnce(Method* list, std::uint8_t* bytes, std::int64_t n, std::int64_t held) {
   // In list order, as their scans one after the other would, each method sets SelectSense.
   Method* methods[MostShared];
-  std::optional<Occurrences> found[MostShared];
-  Occurrences* counts[MostShared];
+  Occurrences found[MostShared];
   int count = 0;
   for (Method* method = list; method != nullptr; method = method->Next)
     if (!IsSwitchedOff(*method)) {
       methods[count] = method;
-      counts[count] = &found[count].emplace(*method);
-      ++count;
+      found[count++].Start(*method);
     }
   if (count == 1) {
-    ScanWith(*methods[0], *counts[0], bytes, n, std::max<std::int64_t>(0, held - (methods[0]->Len - 1)));
+    ScanWith(*methods[0], found[0], bytes, n, std::max<std::int64_t>(0, held - (methods[0]->Len - 1)));
     return;
   }
   std::int64_t pos = std::max<std::int64_t>(0, held - 1);
 #if RELSO_SCAN_SSE2
-  if (count > 1) pos = ScanSharedWide(count, methods, counts, bytes, n, pos);
+  bool lists = false;
+  for (int m = 0; m < count; ++m) lists = lists || !found[m].ReplacesAll();
+  if (count > 1) pos = ScanSharedWide(count, lists, methods, found, bytes, n, pos);
 #endif
   // Windows the wide pass left; the methods' order cannot matter here.
-  for (int m = 0; m < count; ++m) ScanPlain(*methods[m], *counts[m], bytes, n, pos, n - 2);
+  for (int m = 0; m < count; ++m) ScanPlain(*methods[m], found[m], bytes, n, pos, n - 2);
 }
 
 void Spinner() { SpinnerSteps(1); }
