@@ -1,4 +1,5 @@
-// Scan speed in memory: ScanChunk over one 64,000-byte chunk, per method and kind of data.
+// Scan speed in memory: ScanChunk over one 64,000-byte chunk, per method and kind of data,
+// and the three methods one after the other against the one pass that serves them all.
 //
 // The scan replaces in place, so a buffer changes after the first pass. Two
 // honest ways around that are measured side by side:
@@ -156,6 +157,22 @@ void AllMethods(benchmark::State& state, Bytes pristine) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * ChunkSize);
 }
 
+// The same chunk through the one pass that serves all three methods at once.
+void OnePass(benchmark::State& state, Bytes pristine) {
+  Method methods[3];
+  for (int i = 0; i < 3; ++i) methods[i] = MakeMethod(Patterns[i], false, false);
+  methods[0].Next = &methods[1];
+  methods[1].Next = &methods[2];
+  Bytes bytes(pristine.size());
+  for (auto _ : state) {
+    std::memcpy(bytes.data(), pristine.data(), pristine.size());
+    for (Method& method : methods) method.Count = 0;
+    ScanAllAtOnce(&methods[0], bytes.data(), ChunkSize);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * ChunkSize);
+}
+
 void RegisterAll() {
   benchmark::RegisterBenchmark("Copy/chunk", Copy);
   for (const Pattern& pattern : Patterns) {
@@ -180,6 +197,11 @@ void RegisterAll() {
   benchmark::RegisterBenchmark("AllMethods/pairs", AllMethods, Pairs(first));
   benchmark::RegisterBenchmark("AllMethods/pairs_odd", AllMethods, Pairs(first, 1));
   benchmark::RegisterBenchmark("AllMethods/allE6", AllMethods, AllE6());
+  benchmark::RegisterBenchmark("OnePass/random", OnePass, Random());
+  benchmark::RegisterBenchmark("OnePass/dense16", OnePass, Dense(first));
+  benchmark::RegisterBenchmark("OnePass/pairs", OnePass, Pairs(first));
+  benchmark::RegisterBenchmark("OnePass/pairs_odd", OnePass, Pairs(first, 1));
+  benchmark::RegisterBenchmark("OnePass/allE6", OnePass, AllE6());
 }
 
 }  // namespace

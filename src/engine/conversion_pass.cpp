@@ -64,11 +64,9 @@ void ScanChunkByChunk(std::uint8_t* data, std::int64_t held, std::int64_t total,
 void PassChunks(FileHandle source, FileHandle dest, std::int64_t size, std::int64_t chunk, std::int64_t perTransfer) {
   // The file is one stream: the last bytes of a transfer, where an occurrence
   // may begin that ends in the next, are held back and written with the next.
-  std::int64_t longest = 1, active = 0;
-  for (const Method* method = Program.MethodList; method != nullptr; method = method->Next) {
+  std::int64_t longest = 1;
+  for (const Method* method = Program.MethodList; method != nullptr; method = method->Next)
     longest = std::max<std::int64_t>(longest, method->Len);
-    active += method->Selective && method->List[0] == SwitchedOff ? 0 : 1;
-  }
   const std::int64_t tail = longest - 1;
   // Never more memory than the file needs; each transfer is read to an address
   // the kernel copies to fastest, with the held bytes right before it.
@@ -80,6 +78,7 @@ void PassChunks(FileHandle source, FileHandle dest, std::int64_t size, std::int6
   std::uint8_t* const start = buffer.get() + tail + (Align - static_cast<std::int64_t>(address % Align)) % Align;
 
   const bool together = OnePassFits(Program.MethodList);
+  const std::int64_t active = ActiveMethods(Program.MethodList);
   std::int64_t held = 0;
   for (bool last = false; !last;) {
     const Transfer transfer = NextTransfer(size, chunk, perTransfer);

@@ -1,4 +1,4 @@
-// The scan: finds, numbers and replaces one method's occurrences in a chunk.
+// The scan: finds, numbers and replaces the methods' occurrences, one method over a chunk or all in one pass; the spinner.
 #include "engine/scan.h"
 
 #include <algorithm>
@@ -523,6 +523,12 @@ void ScanAllAtOnce(Method* list, std::uint8_t* bytes, std::int64_t n, std::int64
 #endif
   // Windows the wide pass left; the methods' order cannot matter here.
   for (int m = 0; m < count; ++m) ScanPlain(*methods[m], found[m], bytes, n, pos, n - 2);
+}
+
+int ActiveMethods(const Method* list) {
+  int active = 0;
+  for (const Method* method = list; method != nullptr; method = method->Next) active += IsSwitchedOff(*method) ? 0 : 1;
+  return active;
 }
 
 void Spinner() { SpinnerSteps(1); }

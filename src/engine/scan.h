@@ -1,4 +1,4 @@
-// The scan: finds, numbers and replaces one method's occurrences in a chunk.
+// The scan: finds, numbers and replaces the methods' occurrences, one method over a chunk or all in one pass; the spinner.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,8 @@ bool OnePassFits(const Method* list);
 // bytes are left out: they were examined before. No spinner step.
 void ScanAllAtOnce(Method* list, std::uint8_t* bytes, std::int64_t n, std::int64_t held = 0);
 
+// The methods of the list that are not switched off: each steps the spinner once a chunk.
+int ActiveMethods(const Method* list);
 // One step of the progress glyph: - \ | / and round again, each ended by a bare CR.
 void Spinner();
 // `count` steps of the spinner, written to the console at once.
