@@ -8,7 +8,7 @@
 #if defined(__SSE2__) && !defined(RELSO_PORTABLE_SCAN)
 #define RELSO_SCAN_SSE2 1
 #include <emmintrin.h>
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32)
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32) && !defined(RELSO_SSE2_SCAN)
 // AVX2 is used when the processor has it; the program itself assumes only SSE2.
 // Not on Windows, where GCC may spill AVX values to a stack it has not aligned for them.
 #define RELSO_SCAN_AVX2 1
@@ -291,13 +291,17 @@ constexpr int MostShared = 4;
 
 #if RELSO_SCAN_SSE2
 // The one pass for several methods, written once with the compiler's vector
-// types: on x86-64 it is built twice, for AVX2 (used when the processor has
-// it) and for plain SSE2, each with 32 window starts a step.
-constexpr int Width = 32;
-typedef std::uint8_t Lanes __attribute__((vector_size(Width)));
-typedef std::uint64_t Words __attribute__((vector_size(Width)));
-// Lanes as signed bytes: an occurrence's lane, 0xFF, is negative.
-typedef signed char Signed __attribute__((vector_size(Width)));
+// types for W lanes: 16 with SSE2, 32 where AVX2 is used (see above) and the
+// processor has it.
+template <int W>
+struct Vectors {
+  typedef std::uint8_t Lanes __attribute__((vector_size(W)));
+  typedef std::uint64_t Words __attribute__((vector_size(W)));
+  // Lanes as signed bytes: an occurrence's lane, 0xFF, is negative.
+  typedef signed char Signed __attribute__((vector_size(W)));
+};
+template <int W>
+using Lanes = typename Vectors<W>::Lanes;
 
 #define RELSO_INLINE inline __attribute__((always_inline))
 // No vector crosses a call: every helper is inlined into the pass.
@@ -309,165 +313,200 @@ typedef signed char Signed __attribute__((vector_size(Width)));
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
-RELSO_INLINE Lanes LoadLanes(const std::uint8_t* at) {
-  Lanes lanes;
-  std::memcpy(&lanes, at, Width);
+template <int W>
+RELSO_INLINE Lanes<W> LoadLanes(const std::uint8_t* at) {
+  Lanes<W> lanes;
+  std::memcpy(&lanes, at, W);
   return lanes;
 }
 
-RELSO_INLINE Lanes Splat(std::uint8_t byte) {
-  Lanes lanes;
-  std::memset(&lanes, byte, Width);
+template <int W>
+RELSO_INLINE Lanes<W> Splat(std::uint8_t byte) {
+  Lanes<W> lanes;
+  std::memset(&lanes, byte, W);
   return lanes;
-}
-
-RELSO_INLINE bool Any(Lanes lanes) {
-  const Words words = (Words)lanes;
-  return (words[0] | words[1] | words[2] | words[3]) != 0;
 }
 
 // Bit i set where lane i is 0xFF.
-RELSO_INLINE std::uint32_t Mask(Lanes lanes) {
-  const Words words = (Words)lanes;
-  std::uint32_t mask = 0;
-  for (int word = 0; word < 4; ++word)
-    mask |= static_cast<std::uint32_t>(((words[word] & 0x8080808080808080u) * 0x0002040810204081u) >> 56) << (8 * word);
-  return mask;
+template <int W>
+RELSO_INLINE std::uint32_t Mask(Lanes<W> lanes) {
+  if constexpr (W == 16) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8((__m128i)lanes));
+  } else {
+    const auto words = (typename Vectors<W>::Words)lanes;
+    std::uint32_t mask = 0;
+    for (int word = 0; word < W / 8; ++word)
+      mask |= static_cast<std::uint32_t>(((words[word] & 0x8080808080808080u) * 0x0002040810204081u) >> 56) << (8 * word);
+    return mask;
+  }
+}
+
+template <int W>
+RELSO_INLINE bool Any(Lanes<W> lanes) {
+  if constexpr (W == 16) {
+    return Mask<W>(lanes) != 0;
+  } else {
+    const auto words = (typename Vectors<W>::Words)lanes;
+    return (words[0] | words[1] | words[2] | words[3]) != 0;
+  }
 }
 
 // 0xFF in lane i where bit i of the mask is set.
-RELSO_INLINE Lanes SpreadLanes(std::uint32_t mask) {
-  constexpr std::uint64_t Ones = 0x0101010101010101u;
-  const Words copies = {Ones * (mask & 0xFFu), Ones * ((mask >> 8) & 0xFFu), Ones * ((mask >> 16) & 0xFFu),
-                        Ones * (mask >> 24)};
-  const Words bits = {0x8040201008040201u, 0x8040201008040201u, 0x8040201008040201u, 0x8040201008040201u};
-  return (Lanes)((Lanes)(copies & bits) != 0);
+template <int W>
+RELSO_INLINE Lanes<W> SpreadLanes(std::uint32_t mask) {
+  typename Vectors<W>::Words copies, bits;
+  for (int word = 0; word < W / 8; ++word) {
+    copies[word] = 0x0101010101010101u * ((mask >> (8 * word)) & 0xFFu);
+    bits[word] = 0x8040201008040201u;
+  }
+  return (Lanes<W>)((Lanes<W>)(copies & bits) != 0);
 }
 
 // Lane 0 from the last lane of `before`, lane i from lane i - 1 of `lanes`.
-RELSO_INLINE Lanes ShiftUp(Lanes before, Lanes lanes) {
-  return __builtin_shufflevector(before, lanes, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
-                                 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62);
-}
-
-// The counts of the methods that replace every occurrence, kept per lane for
-// up to 255 steps, then added up.
-template <int N>
-RELSO_INLINE void AddTallies(Occurrences* found, Lanes (&tally)[N]) {
-  for (int m = 0; m < N; ++m) {
-    const Words words = (Words)tally[m];
-    std::int64_t sum = 0;
-    for (int word = 0; word < 4; ++word) {
-      const std::uint64_t pairs = (words[word] & 0x00FF00FF00FF00FFu) + ((words[word] >> 8) & 0x00FF00FF00FF00FFu);
-      sum += static_cast<std::int64_t>((pairs * 0x0001000100010001u) >> 48);
-    }
-    found[m].Add(sum);
-    tally[m] = Splat(0);
+template <int W>
+RELSO_INLINE Lanes<W> ShiftUp(Lanes<W> before, Lanes<W> lanes) {
+  if constexpr (W == 16) {
+    return (Lanes<W>)_mm_or_si128(_mm_slli_si128((__m128i)lanes, 1), _mm_srli_si128((__m128i)before, 15));
+  } else {
+    return __builtin_shufflevector(before, lanes, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46,
+                                   47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62);
   }
 }
 
 // What the one pass keeps for N methods between its steps.
-template <int N>
+template <int W, int N>
 struct SharedState {
-  Lanes first[N], second[N], put1[N], put2[N], tally[N];
+  Lanes<W> first[N], second[N], put1[N], put2[N];
+  // The counts of the methods that replace every occurrence, kept per lane
+  // for up to 255 steps, then added up.
+  Lanes<W> tally[N];
   bool all[N];
   // The previous step's occurrences, and the second bytes they put, one lane
   // early: the last lane's goes out with the next step's store.
-  Lanes lastStarts, lastSeconds;
+  Lanes<W> lastStarts, lastSeconds;
 };
 
-// 32 window starts from `at`: each occurrence counted, and replaced unless its
+template <int W, int N>
+RELSO_INLINE void AddTallies(SharedState<W, N>& state, Occurrences* found) {
+  for (int m = 0; m < N; ++m) {
+    const auto words = (typename Vectors<W>::Words)state.tally[m];
+    std::int64_t sum = 0;
+    for (int word = 0; word < W / 8; ++word) {
+      const std::uint64_t pairs = (words[word] & 0x00FF00FF00FF00FFu) + ((words[word] >> 8) & 0x00FF00FF00FF00FFu);
+      sum += static_cast<std::int64_t>((pairs * 0x0001000100010001u) >> 48);
+    }
+    found[m].Add(sum);
+    state.tally[m] = Splat<W>(0);
+  }
+}
+
+// W window starts from `at`: each occurrence counted, and replaced unless its
 // method's list keeps it; the step's bytes go out in one store.
-template <int N, bool Lists>
-RELSO_INLINE void SharedStep(SharedState<N>& state, Occurrences* found, std::uint8_t* at) {
-  const Lanes a = LoadLanes(at), b = LoadLanes(at + 1);
-  Lanes starts = Splat(0), out = a, seconds = Splat(0);
+template <int W, int N, bool Lists>
+RELSO_INLINE void SharedStep(SharedState<W, N>& state, Occurrences* found, std::uint8_t* at) {
+  typedef typename Vectors<W>::Signed Signed;
+  const Lanes<W> a = LoadLanes<W>(at), b = LoadLanes<W>(at + 1);
+  Lanes<W> starts = Splat<W>(0), out = a, seconds = Splat<W>(0);
 #pragma GCC unroll 4
   for (int m = 0; m < N; ++m) {
-    Lanes hits = (Lanes)((a == state.first[m]) & (b == state.second[m]));
+    Lanes<W> hits = (Lanes<W>)((a == state.first[m]) & (b == state.second[m]));
     if (!Lists || state.all[m]) {
       state.tally[m] -= hits;  // a hit is 0xFF, that is -1
-    } else if (Any(hits)) {
-      const std::uint32_t mask = Mask(hits);
+    } else if (Any<W>(hits)) {
+      const std::uint32_t mask = Mask<W>(hits);
       const std::uint32_t replaced = found[m].TakeAll(mask);
-      if (replaced != mask) hits = SpreadLanes(replaced);
+      if (replaced != mask) hits = SpreadLanes<W>(replaced);
     }
     starts |= hits;
     out = (Signed)hits < 0 ? state.put1[m] : out;
     seconds = (Signed)hits < 0 ? state.put2[m] : seconds;
   }
-  out = (Signed)ShiftUp(state.lastStarts, starts) < 0 ? ShiftUp(state.lastSeconds, seconds) : out;
-  std::memcpy(at, &out, Width);
+  out = (Signed)ShiftUp<W>(state.lastStarts, starts) < 0 ? ShiftUp<W>(state.lastSeconds, seconds) : out;
+  std::memcpy(at, &out, W);
   state.lastStarts = starts;
   state.lastSeconds = seconds;
 }
 
-// N methods that OnePassFits, 32 window starts a step, and 128 at once where
+// N methods that OnePassFits, W window starts a step, and 4 W at once where
 // none of them is an occurrence. Every window is judged on the bytes as read.
 // `Lists`: some method selects by its list (the others are counted per lane,
 // without a branch). Scans while a step and the byte after it fit; gives
 // where it stopped.
-template <int N, bool Lists>
+template <int W, int N, bool Lists>
 RELSO_INLINE std::int64_t ScanShared(Method* const* methods, Occurrences* found, std::uint8_t* bytes,
                                      std::int64_t n, std::int64_t pos) {
-  SharedState<N> state;
+  SharedState<W, N> state;
 #pragma GCC unroll 4
   for (int m = 0; m < N; ++m) {
-    state.first[m] = Splat(methods[m]->Search[1]);
-    state.second[m] = Splat(methods[m]->Search[2]);
-    state.put1[m] = Splat(methods[m]->Replace[1]);
-    state.put2[m] = Splat(methods[m]->Replace[2]);
-    state.tally[m] = Splat(0);
+    state.first[m] = Splat<W>(methods[m]->Search[1]);
+    state.second[m] = Splat<W>(methods[m]->Search[2]);
+    state.put1[m] = Splat<W>(methods[m]->Replace[1]);
+    state.put2[m] = Splat<W>(methods[m]->Replace[2]);
+    state.tally[m] = Splat<W>(0);
     state.all[m] = found[m].ReplacesAll();
   }
-  state.lastStarts = state.lastSeconds = Splat(0);
-  // Steps since the tallies were added up: at most 255 hits per lane.
-  int tallied = 0;
-  constexpr int Group = 4 * Width;
+  state.lastStarts = state.lastSeconds = Splat<W>(0);
+  int tallied = 0;  // steps since the tallies were added up
+  constexpr int Group = 4 * W;
   while (pos + Group + 1 <= n) {
     // Quiet stretches are skipped, tested for only where the last step
     // replaced nothing, so that nothing is carried over; dense data is
     // stepped through.
-    if (!Any(state.lastStarts)) {
+    if (!Any<W>(state.lastStarts)) {
       for (; pos + Group + 1 <= n; pos += Group) {
-        Lanes any = Splat(0);
+        Lanes<W> any = Splat<W>(0);
 #pragma GCC unroll 4
         for (int step = 0; step < 4; ++step) {
-          const Lanes a = LoadLanes(bytes + pos + step * Width), b = LoadLanes(bytes + pos + step * Width + 1);
+          const Lanes<W> a = LoadLanes<W>(bytes + pos + step * W), b = LoadLanes<W>(bytes + pos + step * W + 1);
 #pragma GCC unroll 4
-          for (int m = 0; m < N; ++m) any |= (Lanes)((a == state.first[m]) & (b == state.second[m]));
+          for (int m = 0; m < N; ++m) any |= (Lanes<W>)((a == state.first[m]) & (b == state.second[m]));
         }
-        if (Any(any)) break;
+        if (Any<W>(any)) break;
       }
       if (pos + Group + 1 > n) break;
     }
 #pragma GCC unroll 4
-    for (int step = 0; step < 4; ++step) SharedStep<N, Lists>(state, found, bytes + pos + step * Width);
+    for (int step = 0; step < 4; ++step) SharedStep<W, N, Lists>(state, found, bytes + pos + step * W);
     pos += Group;
     if ((tallied += 4) > 251) {
-      AddTallies<N>(found, state.tally);
+      AddTallies<W, N>(state, found);
       tallied = 0;
     }
   }
-  for (; pos + Width + 1 <= n; pos += Width) SharedStep<N, Lists>(state, found, bytes + pos);
-  if (state.lastStarts[Width - 1] != 0) bytes[pos] = state.lastSeconds[Width - 1];
-  AddTallies<N>(found, state.tally);
+  for (; pos + W + 1 <= n; pos += W) SharedStep<W, N, Lists>(state, found, bytes + pos);
+  if (state.lastStarts[W - 1] != 0) bytes[pos] = state.lastSeconds[W - 1];
+  AddTallies<W, N>(state, found);
   return pos;
 }
 
-#if RELSO_SCAN_AVX2
-__attribute__((target_clones("avx2", "default")))
-#endif
-std::int64_t ScanSharedWide(int count, bool lists, Method* const* methods, Occurrences* found,
-                            std::uint8_t* bytes, std::int64_t n, std::int64_t pos) {
+template <int W>
+RELSO_INLINE std::int64_t ScanSharedFor(int count, bool lists, Method* const* methods, Occurrences* found,
+                                        std::uint8_t* bytes, std::int64_t n, std::int64_t pos) {
   switch (count * 2 + (lists ? 1 : 0)) {
-    case 4: return ScanShared<2, false>(methods, found, bytes, n, pos);
-    case 5: return ScanShared<2, true>(methods, found, bytes, n, pos);
-    case 6: return ScanShared<3, false>(methods, found, bytes, n, pos);
-    case 7: return ScanShared<3, true>(methods, found, bytes, n, pos);
-    case 8: return ScanShared<4, false>(methods, found, bytes, n, pos);
-    default: return ScanShared<4, true>(methods, found, bytes, n, pos);
+    case 4: return ScanShared<W, 2, false>(methods, found, bytes, n, pos);
+    case 5: return ScanShared<W, 2, true>(methods, found, bytes, n, pos);
+    case 6: return ScanShared<W, 3, false>(methods, found, bytes, n, pos);
+    case 7: return ScanShared<W, 3, true>(methods, found, bytes, n, pos);
+    case 8: return ScanShared<W, 4, false>(methods, found, bytes, n, pos);
+    default: return ScanShared<W, 4, true>(methods, found, bytes, n, pos);
   }
+}
+
+#if RELSO_SCAN_AVX2
+RELSO_AVX2 std::int64_t ScanSharedAvx2(int count, bool lists, Method* const* methods, Occurrences* found,
+                                       std::uint8_t* bytes, std::int64_t n, std::int64_t pos) {
+  return ScanSharedFor<32>(count, lists, methods, found, bytes, n, pos);
+}
+#endif
+
+// 2 to 4 methods that OnePassFits, their windows from `pos` on; gives where it stopped.
+std::int64_t ScanSharedWide(int count, bool lists, Method* const* methods, Occurrences* found, std::uint8_t* bytes,
+                            std::int64_t n, std::int64_t pos) {
+#if RELSO_SCAN_AVX2
+  static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
+  if (avx2) return ScanSharedAvx2(count, lists, methods, found, bytes, n, pos);
+#endif
+  return ScanSharedFor<16>(count, lists, methods, found, bytes, n, pos);
 }
 #endif
 
@@ -506,7 +545,7 @@ void ScanAllAtOnce(Method* list, std::uint8_t* bytes, std::int64_t n, std::int64
   Method* methods[MostShared];
   Occurrences found[MostShared];
   int count = 0;
-  for (Method* method = list; method != nullptr; method = method->Next)
+  for (Method* method = list; method != nullptr && count < MostShared; method = method->Next)
     if (!IsSwitchedOff(*method)) {
       methods[count] = method;
       found[count++].Start(*method);

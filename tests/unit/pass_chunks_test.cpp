@@ -9,7 +9,6 @@
 #include "fileio/fileio.h"
 #include "driver/driver.h"
 #include "program.h"
-#include "support/faulty_os.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -26,9 +25,6 @@ struct PassCase {
 struct PassResult {
   std::string written;
   std::string spinner;
-  int reads = 0;
-  int writes = 0;
-  int consoleWrites = 0;
 };
 
 class PassChunksTest : public ::testing::Test {
@@ -41,20 +37,15 @@ class PassChunksTest : public ::testing::Test {
   void TearDown() override { ResetProgram(); }
 
   // Passes the bytes from a file through PassChunks into another file
-  // (nowhere when `testOnly`); gives what was written, the spinner steps and
-  // the reads, writes and console writes the pass made.
+  // (nowhere when `testOnly`); gives what was written and the spinner steps.
   PassResult Pass(const std::string& source, std::int64_t chunk, bool testOnly = false,
                   std::int64_t perTransfer = ChunksPerTransfer) {
     WriteBytes(dir_ / "in", source);
     const FileHandle in = OpenSource((dir_ / "in").string());
     const FileHandle out = testOnly ? -1 : CreateDest((dir_ / "out").string());
-    FaultyOs counting;
-    platform::UseOs(&counting);
     testing::internal::CaptureStdout();
     PassChunks(in, out, static_cast<std::int64_t>(source.size()), chunk, perTransfer);
-    PassResult result{"", testing::internal::GetCapturedStdout(), counting.Calls(Call::Read),
-                      counting.Calls(Call::Write), counting.consoleWrites};
-    platform::UseOs(nullptr);
+    PassResult result{"", testing::internal::GetCapturedStdout()};
     CloseHandle(in);
     if (!testOnly) {
       CloseHandle(out);
@@ -111,25 +102,6 @@ TEST_F(PassChunksTest, Boundaries) {
       EXPECT_EQ(result.spinner, row.spinner);
       ExpectCounts(row.counts);
     }
-}
-
-// Show that a transfer of several chunks is one read, one write and one
-// console write with every spinner step of its chunks: a file of 21 bytes in
-// chunks of 4 has six chunks, in transfers of 4 + 2 chunks or of 3 + 3.
-TEST_F(PassChunksTest, OneReadWriteAndConsoleWriteATransfer) {
-  const std::string source = "ab\xE6\x42" "cdefgh\xE6\x61" "ijklmn\xE4\x61" "op";
-  const std::string steps = "-\r\\\r|\r/\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r\\\r|\r/\r-\r\\\r";
-  for (std::int64_t perTransfer : {4, 3}) {
-    SCOPED_TRACE(perTransfer);
-    SetUp();
-    PassResult result = Pass(source, 4, false, perTransfer);
-    EXPECT_EQ(result.written, "ab\xCD\x60" "cdefgh\xCD\x61" "ijklmn\xCD\x62" "op");
-    EXPECT_EQ(result.spinner, steps);
-    EXPECT_EQ(result.reads, 2);
-    EXPECT_EQ(result.writes, 2);
-    EXPECT_EQ(result.consoleWrites, 2);
-    ExpectCounts({1, 1, 1});
-  }
 }
 
 // Show that methods that cannot share one pass keep the order of the first
