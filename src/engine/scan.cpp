@@ -384,7 +384,46 @@ struct SharedState {
   // The previous step's occurrences, and the second bytes they put, one lane
   // early: the last lane's goes out with the next step's store.
   Lanes<W> lastStarts, lastSeconds;
+  // Where the methods' first bytes are at most two values, and their second
+  // bytes too (as with the three built-in methods), a quiet stretch is found
+  // with fewer tests: no window there starts with one and goes on with the other.
+  bool byBytes;
+  Lanes<W> firstBytes[2], secondBytes[2];
 };
+
+// The distinct values of one byte of the methods' searches, when at most two.
+template <int W, int N>
+RELSO_INLINE bool TwoValues(Method* const* methods, int slot, Lanes<W> (&values)[2]) {
+  std::uint8_t seen[2] = {methods[0]->Search[slot], methods[0]->Search[slot]};
+  int count = 1;
+  for (int m = 1; m < N; ++m) {
+    const std::uint8_t byte = methods[m]->Search[slot];
+    if (byte == seen[0] || (count == 2 && byte == seen[1])) continue;
+    if (count == 2) return false;
+    seen[count++] = byte;
+  }
+  values[0] = Splat<W>(seen[0]);
+  values[1] = Splat<W>(seen[1]);
+  return true;
+}
+
+// Whether one of the 4 W windows from `at` may be an occurrence.
+template <int W, int N>
+RELSO_INLINE bool Busy(const SharedState<W, N>& state, const std::uint8_t* at) {
+  Lanes<W> any = Splat<W>(0);
+#pragma GCC unroll 4
+  for (int step = 0; step < 4; ++step) {
+    const Lanes<W> a = LoadLanes<W>(at + step * W), b = LoadLanes<W>(at + step * W + 1);
+    if (state.byBytes) {
+      any |= (Lanes<W>)(((a == state.firstBytes[0]) | (a == state.firstBytes[1])) &
+                        ((b == state.secondBytes[0]) | (b == state.secondBytes[1])));
+    } else {
+#pragma GCC unroll 4
+      for (int m = 0; m < N; ++m) any |= (Lanes<W>)((a == state.first[m]) & (b == state.second[m]));
+    }
+  }
+  return Any<W>(any);
+}
 
 template <int W, int N>
 RELSO_INLINE void AddTallies(SharedState<W, N>& state, Occurrences* found) {
@@ -446,6 +485,7 @@ RELSO_INLINE std::int64_t ScanShared(Method* const* methods, Occurrences* found,
     state.all[m] = found[m].ReplacesAll();
   }
   state.lastStarts = state.lastSeconds = Splat<W>(0);
+  state.byBytes = TwoValues<W, N>(methods, 1, state.firstBytes) && TwoValues<W, N>(methods, 2, state.secondBytes);
   int tallied = 0;  // steps since the tallies were added up
   constexpr int Group = 4 * W;
   while (pos + Group + 1 <= n) {
@@ -453,16 +493,7 @@ RELSO_INLINE std::int64_t ScanShared(Method* const* methods, Occurrences* found,
     // replaced nothing, so that nothing is carried over; dense data is
     // stepped through.
     if (!Any<W>(state.lastStarts)) {
-      for (; pos + Group + 1 <= n; pos += Group) {
-        Lanes<W> any = Splat<W>(0);
-#pragma GCC unroll 4
-        for (int step = 0; step < 4; ++step) {
-          const Lanes<W> a = LoadLanes<W>(bytes + pos + step * W), b = LoadLanes<W>(bytes + pos + step * W + 1);
-#pragma GCC unroll 4
-          for (int m = 0; m < N; ++m) any |= (Lanes<W>)((a == state.first[m]) & (b == state.second[m]));
-        }
-        if (Any<W>(any)) break;
-      }
+      while (pos + Group + 1 <= n && !Busy<W, N>(state, bytes + pos)) pos += Group;
       if (pos + Group + 1 > n) break;
     }
 #pragma GCC unroll 4
