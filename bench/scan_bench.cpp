@@ -1,4 +1,5 @@
-// Scan speed in memory: ScanChunk over one 64,000-byte chunk, per method and kind of data.
+// Scan speed in memory: ScanChunk over one 64,000-byte chunk, per method and kind of data,
+// and the three methods one after the other against the one pass that serves them all.
 //
 // The scan replaces in place, so a buffer changes after the first pass. Two
 // honest ways around that are measured side by side:
@@ -124,8 +125,10 @@ void Copy(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * ChunkSize);
 }
 
-// One chunk through all three methods in list order, as the conversion pass does.
-void AllMethods(benchmark::State& state, Bytes pristine) {
+// One chunk, on a fresh copy each pass, through all three methods: one after
+// the other in list order (as the conversion pass did), or in the one pass
+// that serves them all.
+void AllMethods(benchmark::State& state, bool onePass, Bytes pristine) {
   Method methods[3];
   for (int i = 0; i < 3; ++i) methods[i] = MakeMethod(Patterns[i], false, false);
   methods[0].Next = &methods[1];
@@ -134,7 +137,10 @@ void AllMethods(benchmark::State& state, Bytes pristine) {
   for (auto _ : state) {
     std::memcpy(bytes.data(), pristine.data(), pristine.size());
     for (Method& method : methods) method.Count = 0;
-    for (Method* method = &methods[0]; method != nullptr;) method = ScanChunk(method, bytes.data(), ChunkSize);
+    if (onePass)
+      ScanAllAtOnce(&methods[0], bytes.data(), ChunkSize);
+    else
+      for (Method* method = &methods[0]; method != nullptr;) method = ScanChunk(method, bytes.data(), ChunkSize);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * ChunkSize);
@@ -159,11 +165,13 @@ void RegisterAll() {
     }
   }
   const Pattern& first = Patterns[0];
-  benchmark::RegisterBenchmark("AllMethods/random", AllMethods, Random());
-  benchmark::RegisterBenchmark("AllMethods/dense16", AllMethods, Dense(first));
-  benchmark::RegisterBenchmark("AllMethods/pairs", AllMethods, Pairs(first));
-  benchmark::RegisterBenchmark("AllMethods/pairs_odd", AllMethods, Pairs(first, 1));
-  benchmark::RegisterBenchmark("AllMethods/allE6", AllMethods, AllE6());
+  const std::pair<const char*, Bytes> data[] = {{"random", Random()}, {"dense16", Dense(first)},
+                                                {"pairs", Pairs(first)}, {"pairs_odd", Pairs(first, 1)},
+                                                {"allE6", AllE6()}};
+  for (const auto& [kind, bytes] : data) {
+    benchmark::RegisterBenchmark(("AllMethods/" + std::string(kind)).c_str(), AllMethods, false, bytes);
+    benchmark::RegisterBenchmark(("OnePass/" + std::string(kind)).c_str(), AllMethods, true, bytes);
+  }
 }
 
 }  // namespace

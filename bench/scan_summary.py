@@ -31,9 +31,11 @@ def main(path):
         print(f"{method:16}" + "".join(cells))
     if "Copy/chunk" in rate:
         print(f"copy of one chunk alone: {rate['Copy/chunk']:.1f} GB/s")
+    print("\nall three methods, copy included, GB/s: one after the other (as before) and in one pass")
     for kind in KINDS:
         if f"AllMethods/{kind}" in rate:
-            print(f"all three methods in list order, copy included, {kind}: {rate[f'AllMethods/{kind}']:.1f} GB/s")
+            one = rate.get(f"OnePass/{kind}")
+            print(f"  {kind:10} {rate[f'AllMethods/{kind}']:6.1f}  {one if one is None else f'{one:6.1f}'}")
     print("\nscan targets (every method: >= 5 GB/s random, >= 1 GB/s on E6 42 pairs and all-E6):",
           "met" if not missed else "NOT met")
     for line in missed:

@@ -24,8 +24,11 @@ FuzzOs& TheFuzzOs() {
 }
 
 void FuzzOs::WriteConsole(std::string_view text) {
-  // A spinner step is a glyph and a bare CR; lines end in CR LF.
-  if (text.size() == 2 && text[1] == '\r') ++spinnerSteps;
+  // A spinner step is a glyph and a bare CR, several steps one write; lines end in CR LF.
+  if (text.empty() || text.size() % 2 != 0) return;
+  for (std::size_t at = 0; at < text.size(); at += 2)
+    if (std::string_view("-\\|/").find(text[at]) == std::string_view::npos || text[at + 1] != '\r') return;
+  spinnerSteps += static_cast<long>(text.size() / 2);
 }
 
 // Nothing is opened, created, renamed or deleted on the host.

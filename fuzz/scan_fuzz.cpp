@@ -90,21 +90,51 @@ void OneChunk(FuzzedDataProvider& in) {
   FUZZ_CHECK(TheFuzzOs().spinnerSteps - steps == (method.Selective && method.List[0] == SwitchedOff ? 0 : 1));
 }
 
-// The pass over a whole file in small chunks against the reference over the
-// whole file: the three built-in methods, or one method of any length.
+// The pass as it was first written: chunk after chunk, every method in list
+// order over each, windows across a boundary examined with the later chunk.
+Bytes ReferencePass(std::vector<Method>& methods, const Bytes& file, std::int64_t chunk, bool& sense) {
+  std::int64_t longest = 1;
+  for (const Method& method : methods) longest = std::max<std::int64_t>(longest, method.Len);
+  Bytes out, data;
+  std::int64_t held = 0, pos = 0, remaining = static_cast<std::int64_t>(file.size());
+  for (bool last = false; !last;) {
+    std::int64_t length = chunk;
+    if (remaining < chunk) {
+      length = remaining;
+      last = true;
+    }
+    data.insert(data.end(), file.begin() + pos, file.begin() + pos + length);
+    const auto total = static_cast<std::int64_t>(data.size());
+    for (Method& method : methods) ReferenceScan(method, data.data(), total, held - (method.Len - 1), sense);
+    const std::int64_t keep = last ? 0 : std::min(total, longest - 1);
+    out.insert(out.end(), data.begin(), data.end() - keep);
+    data.erase(data.begin(), data.end() - keep);
+    held = keep;
+    pos += length;
+    remaining -= length;
+  }
+  return out;
+}
+
+// The pass over a whole file in small chunks, several a transfer, against the
+// reference: the three built-in methods (served by one pass over each
+// transfer), or up to three methods of any length and bytes (two-byte ones
+// sometimes served by one pass too, the others chunk by chunk).
 void Pass(FuzzedDataProvider& in) {
   ResetProgram();
-  const bool builtIn = in.ConsumeBool();
-  if (builtIn) {
+  if (in.ConsumeBool()) {
     BuildBuiltInMethods();
-    ReverseMethodList();
   } else {
-    MethodTemplate from;
-    from.TemplateLen = static_cast<std::int16_t>(in.ConsumeIntegralInRange<int>(1, 20));
-    for (int i = 1; i <= from.TemplateLen; ++i) from.Search[i] = HotByte(in);
-    for (int i = 1; i <= from.TemplateLen; ++i) from.Replace[i] = HotByte(in);
-    CreateMethod(from);
+    const int count = in.ConsumeIntegralInRange<int>(1, 3);
+    for (int made = 0; made < count; ++made) {
+      MethodTemplate from;
+      from.TemplateLen = static_cast<std::int16_t>(in.ConsumeBool() ? 2 : in.ConsumeIntegralInRange<int>(1, 20));
+      for (int i = 1; i <= from.TemplateLen; ++i) from.Search[i] = HotByte(in);
+      for (int i = 1; i <= from.TemplateLen; ++i) from.Replace[i] = HotByte(in);
+      CreateMethod(from);
+    }
   }
+  ReverseMethodList();
   int active = 0;
   std::vector<Method> expected;
   for (Method* method = Program.MethodList; method != nullptr; method = method->Next) {
@@ -114,13 +144,12 @@ void Pass(FuzzedDataProvider& in) {
   }
   const bool sense = in.ConsumeBool();
   const std::int64_t chunk = in.ConsumeBool() ? in.ConsumeIntegralInRange<std::int64_t>(1, 40) : in.ConsumeIntegralInRange<std::int64_t>(1, ChunkSize);
+  const std::int64_t perTransfer = in.ConsumeIntegralInRange<std::int64_t>(1, 6);
   const Bytes file = HotBytes(in, 3000);
   const auto size = static_cast<std::int64_t>(file.size());
 
-  // Built-in methods never overlap, so their order within a chunk cannot matter.
-  Bytes want = file;
   bool wantSense = sense;
-  for (Method& method : expected) ReferenceScan(method, want.data(), size, 0, wantSense);
+  const Bytes want = ReferencePass(expected, file, chunk, wantSense);
 
   FuzzOs& os = TheFuzzOs();
   os.source = std::string_view(reinterpret_cast<const char*>(file.data()), file.size());
@@ -128,7 +157,7 @@ void Pass(FuzzedDataProvider& in) {
   os.dest.clear();
   const long steps = os.spinnerSteps;
   Program.SelectSense = sense;
-  PassChunks(FuzzOs::SourceHandle, FuzzOs::DestHandle, size, chunk);
+  PassChunks(FuzzOs::SourceHandle, FuzzOs::DestHandle, size, chunk, perTransfer);
 
   FUZZ_CHECK(os.readPos == file.size());
   FUZZ_CHECK(os.dest.size() == want.size() && std::equal(want.begin(), want.end(), reinterpret_cast<const std::uint8_t*>(os.dest.data())));

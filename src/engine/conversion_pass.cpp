@@ -1,5 +1,6 @@
 // Pre-flight checks and the chunked pass of a conversion run.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -25,33 +26,81 @@ void PreflightChecks() {
   }
 }
 
-void PassChunks(FileHandle source, FileHandle dest, std::int64_t size, std::int64_t chunk) {
-  std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[ConversionBufferSize]);
-  if (!buffer) NotEnoughMemory();
-  // The file is one stream: the last bytes of a chunk, where an occurrence may
-  // begin that ends in the next chunk, are held back and written with the next.
-  std::int64_t held = 0;
+namespace {
+
+// One transfer: whole chunks, up to `perTransfer` of them; the file's last chunk is shorter, perhaps empty.
+struct Transfer {
+  std::int64_t length = 0;
+  std::int64_t chunks = 0;
+  bool last = false;
+};
+
+Transfer NextTransfer(std::int64_t remaining, std::int64_t chunk, std::int64_t perTransfer) {
+  Transfer transfer;
+  while (transfer.chunks < perTransfer && !transfer.last) {
+    std::int64_t length = chunk;
+    if (remaining - transfer.length < chunk) {
+      length = remaining - transfer.length;
+      transfer.last = true;
+    }
+    transfer.length += length;
+    ++transfer.chunks;
+  }
+  return transfer;
+}
+
+// Every chunk of a transfer scanned by every method in list order, as the chunks come.
+void ScanChunkByChunk(std::uint8_t* data, std::int64_t held, std::int64_t total, std::int64_t chunk) {
+  for (std::int64_t start = held; start == held || start < total; start += chunk) {
+    const std::int64_t end = std::min(start + chunk, total);
+    // Windows that started in the bytes before and fitted there were examined with those.
+    for (Method* method = Program.MethodList; method != nullptr;)
+      method = ScanWindows(method, data, end, start - (method->Len - 1));
+  }
+}
+
+constexpr std::int64_t Align = 64;
+
+}  // namespace
+
+// Never more memory than the file needs; each transfer is read to an address
+// the kernel copies to fastest, with the held bytes right before it.
+std::size_t PassBufferSize(std::int64_t size, std::int64_t chunk, std::int64_t perTransfer, std::int64_t longest) {
+  return static_cast<std::size_t>(longest - 1 + std::min(size, chunk * perTransfer) + Align);
+}
+
+void PassChunks(FileHandle source, FileHandle dest, std::int64_t size, std::int64_t chunk, std::int64_t perTransfer) {
+  // The file is one stream: the last bytes of a transfer, where an occurrence
+  // may begin that ends in the next, are held back and written with the next.
   std::int64_t longest = 1;
   for (const Method* method = Program.MethodList; method != nullptr; method = method->Next)
     longest = std::max<std::int64_t>(longest, method->Len);
-  std::uint8_t* const data = buffer.get();
-  bool lastChunk = false;
-  while (!lastChunk) {
-    if (size < chunk) {
-      chunk = size;
-      lastChunk = true;
-    }
-    ReadBlock(source, static_cast<std::size_t>(chunk), data + held);
-    const std::int64_t total = held + chunk;
-    for (Method* method = Program.MethodList; method != nullptr;) {
-      // Windows that started in the held bytes and fitted there were examined with the last chunk.
-      method = ScanChunk(method, data, total, std::max<std::int64_t>(0, held - (method->Len - 1)));
-    }
-    const std::int64_t keep = lastChunk ? 0 : std::min(total, longest - 1);
+  const std::int64_t tail = longest - 1;
+  std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[PassBufferSize(size, chunk, perTransfer, longest)]);
+  if (!buffer) NotEnoughMemory();
+  const auto address = reinterpret_cast<std::uintptr_t>(buffer.get() + tail);
+  std::uint8_t* const start = buffer.get() + tail + (Align - static_cast<std::int64_t>(address % Align)) % Align;
+
+  const bool together = OnePassFits(Program.MethodList);
+  const std::int64_t active = ActiveMethods(Program.MethodList);
+  std::int64_t held = 0;
+  for (bool last = false; !last;) {
+    const Transfer transfer = NextTransfer(size, chunk, perTransfer);
+    last = transfer.last;
+    ReadBlock(source, static_cast<std::size_t>(transfer.length), start);
+    std::uint8_t* const data = start - held;
+    const std::int64_t total = held + transfer.length;
+    if (together)
+      ScanAllAtOnce(Program.MethodList, data, total, held);
+    else
+      ScanChunkByChunk(data, held, total, chunk);
+    // Each chunk steps the spinner once per method, all in one write.
+    SpinnerSteps(transfer.chunks * active);
+    const std::int64_t keep = last ? 0 : std::min(total, tail);
     if (dest >= 0) WriteBlock(dest, static_cast<std::size_t>(total - keep), data);
-    std::memmove(data, data + total - keep, static_cast<std::size_t>(keep));
+    std::memmove(start - keep, data + total - keep, static_cast<std::size_t>(keep));
     held = keep;
-    size -= chunk;
+    size -= transfer.length;
   }
 }
 

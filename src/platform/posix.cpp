@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <initializer_list>
+#include <set>
 
 #include "platform/platform.h"
 
@@ -66,11 +67,6 @@ bool IsRegularFile(const std::string& name, std::int64_t& size) {
   if (stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   size = static_cast<std::int64_t>(info.st_size);
   return true;
-}
-
-bool OpenedForWriting(int fd) {
-  int flags = fcntl(fd, F_GETFL);
-  return flags != -1 && (flags & O_ACCMODE) != O_RDONLY;
 }
 
 // A flush that the file or directory cannot take (EINVAL: a device, a file
@@ -155,7 +151,9 @@ class PosixServices final : public Services {
     // Non-blocking, so that a FIFO without a reader is refused (ENXIO) instead of waited for.
     handle = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     if (handle < 0) return errno == ENXIO ? DosAccessDenied : DosCode(errno, {&name});
-    return KeepRegular(name, handle);
+    const int kept = KeepRegular(name, handle);
+    if (kept == DosOk) written_.insert(handle);
+    return kept;
   }
 
   int CreateNew(const std::string& name, FileHandle model, FileHandle& handle) override {
@@ -169,6 +167,7 @@ class PosixServices final : public Services {
       unlink(name.c_str());
       return DosCode(error, {&name});
     }
+    written_.insert(handle);
     return DosOk;
   }
 
@@ -228,7 +227,10 @@ class PosixServices final : public Services {
   int Commit(FileHandle handle) override { return Flushed(handle) ? DosOk : DosCode(errno, {}); }
 
   int Close(FileHandle handle) override {
-    if (OpenedForWriting(handle) && !Flushed(handle)) {
+    // The files this layer created are synced; it remembers them rather than
+    // asking the kernel at each close. A stale entry only costs a sync.
+    const bool written = written_.erase(handle) != 0;
+    if (written && !Flushed(handle)) {
       int error = errno;
       close(handle);
       return DosCode(error, {});
@@ -264,10 +266,15 @@ class PosixServices final : public Services {
   }
 
   bool SameFile(const std::string& first, const std::string& second) override {
+    // The second name (a destination, the temporary file) is mostly missing:
+    // looked up first, it spares the look-up of the first.
     struct stat a {}, b {};
-    return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+    return stat(second.c_str(), &b) == 0 && stat(first.c_str(), &a) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
   }
+
+ private:
+  std::set<FileHandle> written_;
 };
 
 }  // namespace

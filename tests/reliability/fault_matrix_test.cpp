@@ -78,7 +78,8 @@ void ExpectOutcome(const Fault& fault, const Outcome& baseline, const Outcome& g
 
 TEST(FaultMatrix, EveryCallOfEveryRunFailsOnceAndTheFileSurvives) {
   int injected = 0;
-  for (const Scenario& scenario : AllScenarios(200'000)) {
+  // Three transfers of at most 256,000 bytes: the first, a middle and the last read and write.
+  for (const Scenario& scenario : AllScenarios(600'000)) {
     SCOPED_TRACE(scenario.name);
     SharedFaultyOs counting;
     const Outcome baseline = RunScenario(scenario, *counting);

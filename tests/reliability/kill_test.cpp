@@ -38,7 +38,8 @@ std::chrono::microseconds RunTime(const Scenario& scenario) {
 }  // namespace
 
 TEST(Kill, BeforeEveryCallOfEveryRun) {
-  std::vector<Scenario> scenarios = AllScenarios(200'000);
+  // Three transfers of at most 256,000 bytes: the first, a middle and the last read and write.
+  std::vector<Scenario> scenarios = AllScenarios(600'000);
   scenarios.push_back(InPlace(SeveralMegabytes));
   scenarios.push_back(Restore(SeveralMegabytes));
   int kills = 0;

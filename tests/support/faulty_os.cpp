@@ -18,6 +18,11 @@ bool FaultyOs::Hit(Call call) {
   return hit;
 }
 
+void FaultyOs::WriteConsole(std::string_view text) {
+  ++consoleWrites;
+  Forwarded().WriteConsole(text);
+}
+
 int FaultyOs::FindFirst(const std::string& name, std::int64_t& size) {
   return Hit(Call::FindFirst) ? fault->code : Forwarded().FindFirst(name, size);
 }

@@ -31,9 +31,11 @@ class FaultyOs final : public ForwardingOs {
   // Runs before every counted call, with the call and its number: a test can
   // change files under the run at a chosen moment (another run, a growing source).
   std::function<void(Call, int)> before;
+  int consoleWrites = 0;  // counted apart: a console write never fails
 
   int Calls(Call call) const { return calls[static_cast<int>(call)]; }
 
+  void WriteConsole(std::string_view text) override;
   int FindFirst(const std::string& name, std::int64_t& size) override;
   int OpenRead(const std::string& name, platform::FileHandle& handle) override;
   int Create(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) override;

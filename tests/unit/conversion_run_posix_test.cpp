@@ -72,10 +72,23 @@ TEST(ConversionRun, FreeSpaceOfALargeFile) {
   EXPECT_EQ(std::filesystem::file_size(dir / "GAME.EXE"), size);
 }
 
+namespace {
+
+// `count` spinner steps from the first glyph on.
+std::string Steps(int count) {
+  static const char* const glyphs[] = {"-\r", "\\\r", "|\r", "/\r"};
+  std::string steps;
+  for (int step = 0; step < count; ++step) steps += glyphs[step % 4];
+  return steps;
+}
+
+}  // namespace
+
 // Show that a short transfer or a failed flush ends the run with its DOS line
 // and exit code 1, before any rename: the source keeps its name and bytes, a
 // partial relso!.tmp is deleted (a full disk is not left full), and a partly
-// written named destination stays.
+// written named destination stays. A transfer of four chunks is read, scanned
+// (three spinner steps a chunk) and written as one.
 TEST(ConversionRun, TransferFailuresLeaveTheSource) {
   struct Row {
     const char* name;
@@ -84,26 +97,27 @@ TEST(ConversionRun, TransferFailuresLeaveTheSource) {
     std::string expected;
     std::string listing;
   };
+  const std::string running = Banner + "  Runing...\r";
   const Row rows[] = {
       {"disk full on the first write", {Call::Write, 1, platform::DosDiskFull, true}, {"GAME.EXE"},
-       Banner + Progress(3) + "Error No:  39\r\n", "GAME.EXE"},
+       running + Steps(12) + "Error No:  39\r\n", "GAME.EXE"},
       {"disk full on the second write", {Call::Write, 2, platform::DosDiskFull, true}, {"GAME.EXE"},
-       Banner + Progress(6) + "Error No:  39\r\n", "GAME.EXE"},
+       running + Steps(24) + "Error No:  39\r\n", "GAME.EXE"},
       {"disk full writing a named destination", {Call::Write, 2, platform::DosDiskFull, true}, {"GAME.EXE", "NEW"},
-       Banner + Progress(6) + "Error No:  39\r\n", "GAME.EXE NEW.EXE"},
+       running + Steps(24) + "Error No:  39\r\n", "GAME.EXE NEW.EXE"},
       {"the file shrank before the first read", {Call::Read, 1, platform::DosReadFault, true}, {"GAME.EXE"},
-       Banner + Progress(0) + "Error No:  30\r\n", "GAME.EXE"},
+       running + "Error No:  30\r\n", "GAME.EXE"},
       {"the file shrank before the third read", {Call::Read, 3, platform::DosReadFault, true}, {"GAME.EXE"},
-       Banner + Progress(6) + "Error No:  30\r\n", "GAME.EXE"},
+       running + Steps(24) + "Error No:  30\r\n", "GAME.EXE"},
       {"a short read in a test-only run", {Call::Read, 2, platform::DosReadFault, true}, {"GAME.EXE", "/t"},
-       Banner + Progress(3) + "Error No:  30\r\n", "GAME.EXE"},
+       running + Steps(12) + "Error No:  30\r\n", "GAME.EXE"},
       {"the flush of the converted file fails", {Call::Commit, 1, platform::DosDiskFull}, {"GAME.EXE"},
-       Banner + Progress(9) + "Error No:  39\r\n", "GAME.EXE"},
+       running + Steps(27) + "Error No:  39\r\n", "GAME.EXE"},
   };
-  // Three chunks: 64,000 + 64,000 + 1 bytes.
-  std::string source(128001, 'A');
+  // Three transfers: 256,000 + 256,000 + 1 bytes, in 4 + 4 + 1 chunks.
+  std::string source(512001, 'A');
   source.replace(0, 2, "\xE6\x42");
-  source.replace(127999, 2, "\xE6\x61");
+  source.replace(511999, 2, "\xE6\x61");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     TempDir dir;

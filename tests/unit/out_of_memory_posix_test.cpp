@@ -50,7 +50,7 @@ TEST(OutOfMemory, EndsTheRunWithCode203) {
       // Before the scan: nothing is written.
       {"the first method", sizeof(Method), Banner + "Not enough memory.\r\n", "GAME.EXE"},
       // The temporary file is made before the buffer, and deleted again.
-      {"the buffer", ConversionBufferSize, Banner + Progress(0) + "Not enough memory.\r\n", "GAME.EXE"},
+      {"the buffer", PassBufferSize(2, ChunkSize, ChunksPerTransfer, 2), Banner + Progress(0) + "Not enough memory.\r\n", "GAME.EXE"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -5,6 +5,7 @@
 
 #include "engine/conversion.h"
 #include "engine/methods.h"
+#include "engine/scan.h"
 #include "fileio/fileio.h"
 #include "driver/driver.h"
 #include "program.h"
@@ -37,12 +38,13 @@ class PassChunksTest : public ::testing::Test {
 
   // Passes the bytes from a file through PassChunks into another file
   // (nowhere when `testOnly`); gives what was written and the spinner steps.
-  PassResult Pass(const std::string& source, std::int64_t chunk, bool testOnly = false) {
+  PassResult Pass(const std::string& source, std::int64_t chunk, bool testOnly = false,
+                  std::int64_t perTransfer = ChunksPerTransfer) {
     WriteBytes(dir_ / "in", source);
     const FileHandle in = OpenSource((dir_ / "in").string());
     const FileHandle out = testOnly ? -1 : CreateDest((dir_ / "out").string(), in);
     testing::internal::CaptureStdout();
-    PassChunks(in, out, static_cast<std::int64_t>(source.size()), chunk);
+    PassChunks(in, out, static_cast<std::int64_t>(source.size()), chunk, perTransfer);
     PassResult result{"", testing::internal::GetCapturedStdout()};
     CloseHandle(in);
     if (!testOnly) {
@@ -66,7 +68,8 @@ class PassChunksTest : public ::testing::Test {
 
 // Show that occurrences before, across, right at and after a chunk boundary are
 // all found and replaced, that nothing past the file's end is compared, and
-// that the output has the source's length and order.
+// that the output has the source's length and order, whether a transfer holds
+// one chunk or several.
 TEST_F(PassChunksTest, Boundaries) {
   // Chunks of 4: a file of S bytes passes in S/4+1 chunks, three spinner steps each.
   const PassCase cases[] = {
@@ -90,14 +93,48 @@ TEST_F(PassChunksTest, Boundaries) {
       {"back to back over chunks of 3", "\xE6\x42\xE6\x42\xE6\x42", 3, "\xCD\x60\xCD\x60\xCD\x60", {3, 0, 0},
        "-\r\\\r|\r/\r-\r\\\r|\r/\r-\r"},
   };
-  for (const PassCase& row : cases) {
-    SCOPED_TRACE(row.name);
-    SetUp();
-    PassResult result = Pass(row.source, row.chunk);
-    EXPECT_EQ(result.written, row.converted);
-    EXPECT_EQ(result.spinner, row.spinner);
-    ExpectCounts(row.counts);
+  for (const PassCase& row : cases)
+    for (std::int64_t perTransfer : {1, 2, 3}) {
+      SCOPED_TRACE(std::string(row.name) + ", chunks a transfer: " + std::to_string(perTransfer));
+      SetUp();
+      PassResult result = Pass(row.source, row.chunk, false, perTransfer);
+      EXPECT_EQ(result.written, row.converted);
+      EXPECT_EQ(result.spinner, row.spinner);
+      ExpectCounts(row.counts);
+    }
+}
+
+// Show that methods that cannot share one pass keep the order of the first
+// design, every method over a chunk before the next chunk: a three-byte
+// method that turns "E6 42" into ".E6" makes the next "42" an occurrence of
+// method 1 only within its chunk, so the result depends on the chunks, and a
+// transfer of several chunks must not change it.
+TEST_F(PassChunksTest, MethodsThatCannotShareGoChunkByChunk) {
+  MethodTemplate shift;
+  shift.TemplateLen = 3;
+  const char* search = "\xE6\x42\x42";
+  const char* replace = ".\xE6\x42";
+  for (int slot = 1; slot <= 3; ++slot) {
+    shift.Search[slot] = static_cast<std::uint8_t>(search[slot - 1]);
+    shift.Replace[slot] = static_cast<std::uint8_t>(replace[slot - 1]);
   }
+  const std::string source = "a\xE6\x42\x42" "b\xE6\x42\x42\xE6\x42\x42" "z";
+  std::string expected;
+  for (std::int64_t perTransfer : {1, 2, 4}) {
+    SCOPED_TRACE(perTransfer);
+    SetUp();
+    CreateMethod(shift);  // a fourth method, first in the list
+    PassResult result = Pass(source, 3, false, perTransfer);
+    if (perTransfer == 1) expected = result.written;
+    EXPECT_EQ(result.written, expected);
+    EXPECT_EQ(result.spinner.size(), 2u * 4 * (source.size() / 3 + 1));
+  }
+  // Each method over the whole file at once would give another result.
+  std::string whole = source;
+  for (Method* method = Program.MethodList; method != nullptr;)
+    method = ScanWindows(method, reinterpret_cast<std::uint8_t*>(whole.data()), static_cast<std::int64_t>(whole.size()));
+  EXPECT_NE(expected, whole);
+  EXPECT_NE(expected, source);
 }
 
 // Show that occurrences are numbered in file order across boundaries: with
