@@ -6,10 +6,10 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <initializer_list>
-#include <set>
 
 #include "platform/platform.h"
 
@@ -152,7 +152,7 @@ class PosixServices final : public Services {
     handle = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     if (handle < 0) return errno == ENXIO ? DosAccessDenied : DosCode(errno, {&name});
     const int kept = KeepRegular(name, handle);
-    if (kept == DosOk) written_.insert(handle);
+    if (kept == DosOk) MarkWritten(handle);
     return kept;
   }
 
@@ -167,7 +167,7 @@ class PosixServices final : public Services {
       unlink(name.c_str());
       return DosCode(error, {&name});
     }
-    written_.insert(handle);
+    MarkWritten(handle);
     return DosOk;
   }
 
@@ -228,8 +228,8 @@ class PosixServices final : public Services {
 
   int Close(FileHandle handle) override {
     // The files this layer created are synced; it remembers them rather than
-    // asking the kernel at each close. A stale entry only costs a sync.
-    const bool written = written_.erase(handle) != 0;
+    // asking the kernel at each close. A stale mark only costs a sync.
+    const bool written = Written(handle);
     if (written && !Flushed(handle)) {
       int error = errno;
       close(handle);
@@ -274,7 +274,18 @@ class PosixServices final : public Services {
   }
 
  private:
-  std::set<FileHandle> written_;
+  // Marked without allocating, so that no allocation can fail between
+  // creating a file and handing it back. A handle past the table is always synced.
+  std::array<bool, 1024> written_{};
+  void MarkWritten(FileHandle handle) {
+    if (handle >= 0 && static_cast<std::size_t>(handle) < written_.size()) written_[static_cast<std::size_t>(handle)] = true;
+  }
+  bool Written(FileHandle handle) {
+    if (handle < 0 || static_cast<std::size_t>(handle) >= written_.size()) return true;
+    const bool written = written_[static_cast<std::size_t>(handle)];
+    written_[static_cast<std::size_t>(handle)] = false;
+    return written;
+  }
 };
 
 }  // namespace
