@@ -40,9 +40,11 @@ int FuzzOs::CreateNew(const std::string&, platform::FileHandle, platform::FileHa
 int FuzzOs::Lock(platform::FileHandle) { return platform::DosOk; }
 bool FuzzOs::IsOpenFile(const std::string&, platform::FileHandle) { return false; }
 
-int FuzzOs::Read(platform::FileHandle handle, void* buffer, std::size_t count) {
+int FuzzOs::Read(platform::FileHandle handle, void* buffer, std::size_t count, std::size_t& done) {
+  done = 0;
   if (handle != SourceHandle) return platform::DosGeneralFailure;
   if (source.size() - readPos < count) return platform::DosReadFault;
+  done = count;
   if (count != 0) std::memcpy(buffer, source.data() + readPos, count);
   readPos += count;
   return platform::DosOk;
@@ -53,8 +55,10 @@ int FuzzOs::ReadSome(platform::FileHandle, void*, std::size_t, std::size_t& got)
   return platform::DosGeneralFailure;
 }
 
-int FuzzOs::Write(platform::FileHandle handle, const void* buffer, std::size_t count) {
+int FuzzOs::Write(platform::FileHandle handle, const void* buffer, std::size_t count, std::size_t& done) {
+  done = 0;
   if (handle != DestHandle) return platform::DosGeneralFailure;
+  done = count;
   dest.append(static_cast<const char*>(buffer), count);
   return platform::DosOk;
 }

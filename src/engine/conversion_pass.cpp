@@ -59,6 +59,35 @@ void ScanChunkByChunk(std::uint8_t* data, std::int64_t held, std::int64_t total,
   }
 }
 
+// The chunks of a transfer whose read stopped after `arrived` bytes: only those
+// that came whole go on, as they would have one at a time.
+Transfer WholeChunks(const Transfer& transfer, std::int64_t arrived, std::int64_t chunk) {
+  Transfer whole;
+  whole.chunks = std::min(transfer.chunks, arrived / chunk);
+  whole.length = whole.chunks * chunk;
+  return whole;
+}
+
+// How many chunks of a transfer a chunk-by-chunk pass would have scanned by
+// the time its write stopped after `stored` bytes: each chunk was written as
+// it came, less the bytes held back for the next, so the failing write is the
+// first whose end lies past `stored`.
+std::int64_t ChunksThroughWrite(const Transfer& transfer, std::int64_t held, std::int64_t chunk, std::int64_t tail,
+                                std::int64_t stored) {
+  std::int64_t written = 0;
+  std::int64_t keep = held;
+  std::int64_t remaining = transfer.length;
+  for (std::int64_t k = 1; k <= transfer.chunks; ++k) {
+    const std::int64_t length = std::min(chunk, remaining);
+    remaining -= length;
+    const std::int64_t total = keep + length;
+    keep = transfer.last && k == transfer.chunks ? 0 : std::min(total, tail);
+    written += total - keep;
+    if (written > stored) return k;
+  }
+  return transfer.chunks;
+}
+
 constexpr std::int64_t Align = 64;
 
 }  // namespace
@@ -85,19 +114,30 @@ void PassChunks(FileHandle source, FileHandle dest, std::int64_t size, std::int6
   const std::int64_t active = ActiveMethods(Program.MethodList);
   std::int64_t held = 0;
   for (bool last = false; !last;) {
-    const Transfer transfer = NextTransfer(size, chunk, perTransfer);
+    Transfer transfer = NextTransfer(size, chunk, perTransfer);
+    std::size_t arrived = 0;
+    const int readFailure = TryReadBlock(source, static_cast<std::size_t>(transfer.length), start, arrived);
+    // A failed read ends the pass after the chunks that came whole, with the
+    // console and the destination as a chunk-by-chunk pass leaves them.
+    if (readFailure != 0) transfer = WholeChunks(transfer, static_cast<std::int64_t>(arrived), chunk);
     last = transfer.last;
-    ReadBlock(source, static_cast<std::size_t>(transfer.length), start);
     std::uint8_t* const data = start - held;
     const std::int64_t total = held + transfer.length;
     if (together)
       ScanAllAtOnce(Program.MethodList, data, total, held);
     else
       ScanChunkByChunk(data, held, total, chunk);
+    const std::int64_t keep = last ? 0 : std::min(total, tail);
+    if (dest >= 0 && (readFailure == 0 || total > keep)) {
+      std::size_t stored = 0;
+      if (const int failure = TryWriteBlock(dest, static_cast<std::size_t>(total - keep), data, stored)) {
+        SpinnerSteps(ChunksThroughWrite(transfer, held, chunk, tail, static_cast<std::int64_t>(stored)) * active);
+        DosFailure(failure);
+      }
+    }
     // Each chunk steps the spinner once per method, all in one write.
     SpinnerSteps(transfer.chunks * active);
-    const std::int64_t keep = last ? 0 : std::min(total, tail);
-    if (dest >= 0) WriteBlock(dest, static_cast<std::size_t>(total - keep), data);
+    if (readFailure != 0) DosFailure(readFailure);
     std::memmove(start - keep, data + total - keep, static_cast<std::size_t>(keep));
     held = keep;
     size -= transfer.length;

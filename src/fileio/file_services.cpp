@@ -46,7 +46,16 @@ FileHandle CreateFresh(const std::string& name, FileHandle model) {
 }
 
 void ReadBlock(FileHandle handle, std::size_t count, void* buffer) {
-  Check(platform::Os().Read(handle, buffer, count));
+  std::size_t done = 0;
+  Check(TryReadBlock(handle, count, buffer, done));
+}
+
+int TryReadBlock(FileHandle handle, std::size_t count, void* buffer, std::size_t& done) {
+  return platform::Os().Read(handle, buffer, count, done);
+}
+
+int TryWriteBlock(FileHandle handle, std::size_t count, const void* buffer, std::size_t& done) {
+  return platform::Os().Write(handle, buffer, count, done);
 }
 
 std::size_t ReadAvailable(FileHandle handle, std::size_t count, void* buffer) {
@@ -61,7 +70,8 @@ void ExpectEndOfFile(FileHandle handle) {
 }
 
 void WriteBlock(FileHandle handle, std::size_t count, const void* buffer) {
-  Check(platform::Os().Write(handle, buffer, count));
+  std::size_t done = 0;
+  Check(TryWriteBlock(handle, count, buffer, done));
 }
 
 void CommitFile(FileHandle handle) { Check(platform::Os().Commit(handle)); }

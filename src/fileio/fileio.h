@@ -29,6 +29,10 @@ FileHandle CreateDest(const std::string& name, FileHandle model);
 // locked as Program.HeldTemp until it is put in place or deleted.
 FileHandle CreateFresh(const std::string& name, FileHandle model);
 void ReadBlock(FileHandle handle, std::size_t count, void* buffer);
+// A read and a write that hand their DOS error code back instead of ending
+// the program; `done` is how many bytes moved, also when they failed.
+int TryReadBlock(FileHandle handle, std::size_t count, void* buffer, std::size_t& done);
+int TryWriteBlock(FileHandle handle, std::size_t count, const void* buffer, std::size_t& done);
 // Reads what is there, up to `count` bytes; 0 at the end of the file.
 std::size_t ReadAvailable(FileHandle handle, std::size_t count, void* buffer);
 // The file has no byte left to read: one that grew is treated like one that

@@ -49,11 +49,13 @@ class Services {
   virtual int Lock(FileHandle handle) = 0;
   // True when the name itself (not a link to it) is the open file.
   virtual bool IsOpenFile(const std::string& name, FileHandle handle) = 0;
-  // Moves exactly `count` bytes; moving fewer is a failure.
-  virtual int Read(FileHandle handle, void* buffer, std::size_t count) = 0;
+  // Moves exactly `count` bytes; moving fewer is a failure. `done` tells how
+  // many arrived, also when it fails.
+  virtual int Read(FileHandle handle, void* buffer, std::size_t count, std::size_t& done) = 0;
   // Moves up to `count` bytes; `got` is 0 only at the end of the file.
   virtual int ReadSome(FileHandle handle, void* buffer, std::size_t count, std::size_t& got) = 0;
-  virtual int Write(FileHandle handle, const void* buffer, std::size_t count) = 0;
+  // Moves exactly `count` bytes; `done` tells how many were stored, also when it fails.
+  virtual int Write(FileHandle handle, const void* buffer, std::size_t count, std::size_t& done) = 0;
   // What was written is on stable storage; the file stays open.
   virtual int Commit(FileHandle handle) = 0;
   // A file that was written is on stable storage before it is closed.

@@ -189,14 +189,16 @@ class PosixServices final : public Services {
            named.st_ino == held.st_ino;
   }
 
-  int Read(FileHandle handle, void* buffer, std::size_t count) override {
+  int Read(FileHandle handle, void* buffer, std::size_t count, std::size_t& done) override {
     auto* bytes = static_cast<char*>(buffer);
+    done = 0;
     while (count > 0) {
       ssize_t got = read(handle, bytes, count);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) return DosCode(errno, {});
       if (got == 0) return DosReadFault;
       bytes += got;
+      done += static_cast<std::size_t>(got);
       count -= static_cast<std::size_t>(got);
     }
     return DosOk;
@@ -211,14 +213,16 @@ class PosixServices final : public Services {
   }
 
   // EFBIG, a write past the file-size limit, is a full disk like ENOSPC.
-  int Write(FileHandle handle, const void* buffer, std::size_t count) override {
+  int Write(FileHandle handle, const void* buffer, std::size_t count, std::size_t& done) override {
     const auto* bytes = static_cast<const char*>(buffer);
+    done = 0;
     while (count > 0) {
       ssize_t put = write(handle, bytes, count);
       if (put < 0 && errno == EINTR) continue;
       if (put < 0) return DosCode(errno, {});
       if (put == 0) return DosDiskFull;
       bytes += put;
+      done += static_cast<std::size_t>(put);
       count -= static_cast<std::size_t>(put);
     }
     return DosOk;

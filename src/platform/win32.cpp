@@ -221,13 +221,15 @@ class Win32Services final : public Services {
            SameIdentity(named, held);
   }
 
-  int Read(FileHandle handle, void* buffer, std::size_t count) override {
+  int Read(FileHandle handle, void* buffer, std::size_t count, std::size_t& done) override {
     auto* bytes = static_cast<char*>(buffer);
+    done = 0;
     while (count > 0) {
       DWORD got = 0;
       if (!ReadFile(Native(handle), bytes, TransferSize(count), &got, nullptr) && !AtEnd()) return LastDosCode();
       if (got == 0) return DosReadFault;
       bytes += got;
+      done += got;
       count -= got;
     }
     return DosOk;
@@ -241,13 +243,15 @@ class Win32Services final : public Services {
     return DosOk;
   }
 
-  int Write(FileHandle handle, const void* buffer, std::size_t count) override {
+  int Write(FileHandle handle, const void* buffer, std::size_t count, std::size_t& done) override {
     const auto* bytes = static_cast<const char*>(buffer);
+    done = 0;
     while (count > 0) {
       DWORD put = 0;
       if (!WriteFile(Native(handle), bytes, TransferSize(count), &put, nullptr)) return LastDosCode();
       if (put == 0) return DosDiskFull;
       bytes += put;
+      done += put;
       count -= put;
     }
     return DosOk;

@@ -41,11 +41,12 @@ int FaultyOs::CreateNew(const std::string& name, platform::FileHandle model, pla
 
 int FaultyOs::Lock(platform::FileHandle handle) { return Hit(Call::Lock) ? fault->code : Forwarded().Lock(handle); }
 
-int FaultyOs::Read(platform::FileHandle handle, void* buffer, std::size_t count) {
-  if (!Hit(Call::Read)) return Forwarded().Read(handle, buffer, count);
+int FaultyOs::Read(platform::FileHandle handle, void* buffer, std::size_t count, std::size_t& done) {
+  done = 0;
+  if (!Hit(Call::Read)) return Forwarded().Read(handle, buffer, count, done);
   if (!fault->shortTransfer) return fault->code;
   // The file shrank: half of the bytes arrive, then the end.
-  Forwarded().Read(handle, buffer, count / 2);
+  Forwarded().Read(handle, buffer, count / 2, done);
   if (fault->kill) std::raise(SIGKILL);
   return platform::DosReadFault;
 }
@@ -58,11 +59,12 @@ int FaultyOs::ReadSome(platform::FileHandle handle, void* buffer, std::size_t co
   return fault->code;
 }
 
-int FaultyOs::Write(platform::FileHandle handle, const void* buffer, std::size_t count) {
-  if (!Hit(Call::Write)) return Forwarded().Write(handle, buffer, count);
+int FaultyOs::Write(platform::FileHandle handle, const void* buffer, std::size_t count, std::size_t& done) {
+  done = 0;
+  if (!Hit(Call::Write)) return Forwarded().Write(handle, buffer, count, done);
   if (!fault->shortTransfer) return fault->code;
   // The disk filled up: half of the bytes are stored.
-  Forwarded().Write(handle, buffer, count / 2);
+  Forwarded().Write(handle, buffer, count / 2, done);
   if (fault->kill) std::raise(SIGKILL);
   return platform::DosDiskFull;
 }

@@ -41,9 +41,9 @@ class FaultyOs final : public ForwardingOs {
   int Create(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) override;
   int CreateNew(const std::string& name, platform::FileHandle model, platform::FileHandle& handle) override;
   int Lock(platform::FileHandle handle) override;
-  int Read(platform::FileHandle handle, void* buffer, std::size_t count) override;
+  int Read(platform::FileHandle handle, void* buffer, std::size_t count, std::size_t& done) override;
   int ReadSome(platform::FileHandle handle, void* buffer, std::size_t count, std::size_t& got) override;
-  int Write(platform::FileHandle handle, const void* buffer, std::size_t count) override;
+  int Write(platform::FileHandle handle, const void* buffer, std::size_t count, std::size_t& done) override;
   int Commit(platform::FileHandle handle) override;
   int Close(platform::FileHandle handle) override;
   int Rename(const std::string& from, const std::string& to) override;

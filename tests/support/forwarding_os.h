@@ -25,14 +25,14 @@ class ForwardingOs : public platform::Services {
   bool IsOpenFile(const std::string& name, platform::FileHandle handle) override {
     return to_->IsOpenFile(name, handle);
   }
-  int Read(platform::FileHandle handle, void* buffer, std::size_t count) override {
-    return to_->Read(handle, buffer, count);
+  int Read(platform::FileHandle handle, void* buffer, std::size_t count, std::size_t& done) override {
+    return to_->Read(handle, buffer, count, done);
   }
   int ReadSome(platform::FileHandle handle, void* buffer, std::size_t count, std::size_t& got) override {
     return to_->ReadSome(handle, buffer, count, got);
   }
-  int Write(platform::FileHandle handle, const void* buffer, std::size_t count) override {
-    return to_->Write(handle, buffer, count);
+  int Write(platform::FileHandle handle, const void* buffer, std::size_t count, std::size_t& done) override {
+    return to_->Write(handle, buffer, count, done);
   }
   int Commit(platform::FileHandle handle) override { return to_->Commit(handle); }
   int Close(platform::FileHandle handle) override { return to_->Close(handle); }

@@ -98,19 +98,26 @@ TEST(ConversionRun, TransferFailuresLeaveTheSource) {
     std::string listing;
   };
   const std::string running = Banner + "  Runing...\r";
+  // The console and the files end as a pass one chunk at a time would leave
+  // them: a half-stored write or a half read stops after the chunk it reached.
   const Row rows[] = {
+      // Half of the first transfer's 255,999 bytes: chunks 1 and 2 stored, the third's write fails.
       {"disk full on the first write", {Call::Write, 1, platform::DosDiskFull, true}, {"GAME.EXE"},
-       running + Steps(12) + "Error No:  39\r\n", "GAME.EXE"},
+       running + Steps(9) + "Error No:  39\r\n", "GAME.EXE"},
+      // Disk full at byte 383,999: chunk 7's write fails.
       {"disk full on the second write", {Call::Write, 2, platform::DosDiskFull, true}, {"GAME.EXE"},
-       running + Steps(24) + "Error No:  39\r\n", "GAME.EXE"},
+       running + Steps(21) + "Error No:  39\r\n", "GAME.EXE"},
       {"disk full writing a named destination", {Call::Write, 2, platform::DosDiskFull, true}, {"GAME.EXE", "NEW"},
-       running + Steps(24) + "Error No:  39\r\n", "GAME.EXE NEW.EXE"},
-      {"the file shrank before the first read", {Call::Read, 1, platform::DosReadFault, true}, {"GAME.EXE"},
-       running + "Error No:  30\r\n", "GAME.EXE"},
+       running + Steps(21) + "Error No:  39\r\n", "GAME.EXE NEW.EXE"},
+      // 128,000 bytes arrive: two whole chunks, then the third's read fails.
+      {"the file shrank in the first read", {Call::Read, 1, platform::DosReadFault, true}, {"GAME.EXE"},
+       running + Steps(6) + "Error No:  30\r\n", "GAME.EXE"},
       {"the file shrank before the third read", {Call::Read, 3, platform::DosReadFault, true}, {"GAME.EXE"},
        running + Steps(24) + "Error No:  30\r\n", "GAME.EXE"},
       {"a short read in a test-only run", {Call::Read, 2, platform::DosReadFault, true}, {"GAME.EXE", "/t"},
-       running + Steps(12) + "Error No:  30\r\n", "GAME.EXE"},
+       running + Steps(18) + "Error No:  30\r\n", "GAME.EXE"},
+      {"a read that fails at once", {Call::Read, 2, platform::DosGeneralFailure}, {"GAME.EXE"},
+       running + Steps(12) + "Error No:  31\r\n", "GAME.EXE"},
       {"the flush of the converted file fails", {Call::Commit, 1, platform::DosDiskFull}, {"GAME.EXE"},
        running + Steps(27) + "Error No:  39\r\n", "GAME.EXE"},
   };

@@ -34,11 +34,12 @@ class OsLayer : public ::testing::Test {
   }
 
   void Write(platform::FileHandle handle, const std::string& bytes) {
-    EXPECT_EQ(Os().Write(handle, bytes.data(), bytes.size()), platform::DosOk);
+    EXPECT_EQ(Os().Write(handle, bytes.data(), bytes.size(), done), platform::DosOk);
     EXPECT_EQ(Os().Close(handle), platform::DosOk);
   }
 
   TempDir dir_;
+  std::size_t done = 0;  // what the latest read or write moved
 };
 
 struct FindCase {
@@ -137,10 +138,11 @@ TEST_F(OsLayer, ReadsMoveExactlyWhatIsAsked) {
   platform::FileHandle handle = -1;
   ASSERT_EQ(Os().OpenRead(Name("A.EXE"), handle), platform::DosOk);
   char buffer[16] = {};
-  EXPECT_EQ(Os().Read(handle, buffer, 4), platform::DosOk);
+  EXPECT_EQ(Os().Read(handle, buffer, 4, done), platform::DosOk);
   EXPECT_EQ(std::string(buffer, 4), "0123");
-  EXPECT_EQ(Os().Read(handle, buffer, 0), platform::DosOk);
-  EXPECT_EQ(Os().Read(handle, buffer, 7), platform::DosReadFault);
+  EXPECT_EQ(Os().Read(handle, buffer, 0, done), platform::DosOk);
+  EXPECT_EQ(Os().Read(handle, buffer, 7, done), platform::DosReadFault);
+  EXPECT_EQ(done, 6u);
   std::size_t got = 99;
   EXPECT_EQ(Os().ReadSome(handle, buffer, sizeof buffer, got), platform::DosOk);
   EXPECT_EQ(got, 0u);
@@ -175,7 +177,7 @@ TEST_F(OsLayer, CreateAndCreateNew) {
   ASSERT_EQ(Os().CreateNew(Name("relso!.tmp"), model, handle), platform::DosOk);
   Write(handle, "fresh");
   ASSERT_EQ(Os().CreateNew(Name("COPY.EXE"), readOnlyModel, handle), platform::DosOk);
-  EXPECT_EQ(Os().Write(handle, "kept", 4), platform::DosOk);
+  EXPECT_EQ(Os().Write(handle, "kept", 4, done), platform::DosOk);
   EXPECT_EQ(Os().Commit(handle), platform::DosOk);
   EXPECT_EQ(ReadBytes(dir_ / "COPY.EXE"), "kept");
   EXPECT_EQ(Os().Close(handle), platform::DosOk);
