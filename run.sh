@@ -53,4 +53,5 @@ done
 echo
 echo "Kept in build/sample: TUNE.COM (converted) and TUNE.BAK (the original)."
 echo "Put the original back with:  (cd build/sample && ../relso TUNE.COM /r)"
+echo "To hear it: in DOSBox with disney=true, run dos/VUNTA.COM first, then TUNE.COM."
 echo "Convert your own file with:  ./run.sh GAME.EXE   (or build/relso GAME.EXE)"
