@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for a bounded time.
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for a bounded time, two at a time.
 # Usage: scripts/fuzz.sh [seconds per target, default 60]
 # The seeds in fuzz/corpus/<target> are only read; new inputs go to build-fuzz/corpus,
 # and an input that fails is kept in build-fuzz/artifacts.
@@ -16,20 +16,36 @@ grep -q '^RELSO_SCAN_BUILT:INTERNAL=1' "$build/CMakeCache.txt" && targets+=(anal
 cmake --build "$build" -j2 --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/artifacts"
-status=0
-for target in "${targets[@]}"; do
-  work="$build/corpus/$target"
+
+# One target's run; its report goes to its log.
+run() {
+  local target=$1 work="$build/corpus/$1"
   mkdir -p "$work"
-  log="$build/fuzz_$target.log"
-  echo "== fuzz_$target, $seconds s"
-  if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="$build/artifacts/$target-" "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
-    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
-    echo "   clean: ${runs:-?} executions"
-  else
-    status=1
-    echo "   FAILED: see $log and $build/artifacts"
-    grep -E 'ERROR|property failed|runtime error|SUMMARY' "$log" | head -5 || true
-  fi
+  "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$build/artifacts/$target-" "$work" "$root/fuzz/corpus/$target" >"$build/fuzz_$target.log" 2>&1
+}
+
+# Two targets at a time, one a core; the reports come in the targets' order.
+status=0
+for ((i = 0; i < ${#targets[@]}; i += 2)); do
+  pair=("${targets[@]:i:2}")
+  pids=()
+  for target in "${pair[@]}"; do
+    run "$target" &
+    pids+=($!)
+  done
+  for j in "${!pair[@]}"; do
+    target=${pair[j]}
+    log="$build/fuzz_$target.log"
+    echo "== fuzz_$target, $seconds s"
+    if wait "${pids[j]}"; then
+      runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+      echo "   clean: ${runs:-?} executions"
+    else
+      status=1
+      echo "   FAILED: see $log and $build/artifacts"
+      grep -E 'ERROR|property failed|runtime error|SUMMARY' "$log" | head -5 || true
+    fi
+  done
 done
 exit $status

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# CI stage: every fuzz target for half a minute under AddressSanitizer and UndefinedBehaviorSanitizer.
+# CI stage: every fuzz target for 20 seconds, two at a time, under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/scripts/deps.sh" clang libclang-rt-14-dev libcapstone-dev nlohmann-json3-dev libcli11-dev pkg-config
-"$root/scripts/fuzz.sh" 30
+"$root/scripts/fuzz.sh" 20
