@@ -2,8 +2,8 @@
 # Builds relso with its tests and runs every test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-# relso-scan needs Capstone, nlohmann-json and CLI11; its tests assemble programs with nasm.
-"$root/scripts/deps.sh" libcapstone-dev nlohmann-json3-dev libcli11-dev pkg-config nasm
+# relso-scan needs Capstone, nlohmann-json and CLI11; its tests write programs with python3 and assemble them with nasm.
+"$root/scripts/deps.sh" libcapstone-dev nlohmann-json3-dev libcli11-dev pkg-config nasm python3
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DRELSO_TESTS=ON -DRELSO_SCAN=ON >/dev/null
 cmake --build "$root/build" -j2
 ctest --test-dir "$root/build" --output-on-failure -j2

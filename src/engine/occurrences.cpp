@@ -5,7 +5,6 @@
 
 #include "engine/methods.h"
 #include "engine/scan.h"
-#include "platform/terminal.h"
 #include "program.h"
 
 namespace {
@@ -18,23 +17,20 @@ int MethodOf(std::uint8_t replaced) { return replaced - 0x60 + 1; }
 std::vector<Occurrence> FindOccurrences(std::span<const std::uint8_t> bytes) {
   std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
   {
-    // The scan keeps its spinner and method list in the program-wide state.
+    // The method list lives in the program-wide state.
     static std::mutex turn;
     const std::lock_guard<std::mutex> lock(turn);
-    // The scan steps its spinner on the console; this caller prints its own output.
-    const platform::QuietStdout quiet;
     Method* const outerList = Program.MethodList;
-    const int outerSpinner = Program.SpinnerIndex;
     Program.MethodList = nullptr;
     BuildBuiltInMethods();
     ReverseMethodList();
     // The whole file is one chunk: the pass holds back a chunk's last bytes
     // for the next, so it finds the same occurrences with the same numbers.
+    // The scan without its spinner: this caller prints its own output.
     for (Method* method = Program.MethodList; method != nullptr;)
-      method = ScanChunk(method, copy.data(), static_cast<std::int64_t>(copy.size()));
+      method = ScanWindows(method, copy.data(), static_cast<std::int64_t>(copy.size()));
     FreeMethodList();
     Program.MethodList = outerList;
-    Program.SpinnerIndex = outerSpinner;
   }
   // Every built-in replacement changes the first byte (E4/E6 becomes CD), and
   // no two occurrences overlap.

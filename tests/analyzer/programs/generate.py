@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # Writes the game-like test programs gen_*.asm: many routines of ordinary code,
 # speaker code reached in the common ways, and decoys of the common kinds.
-# The programs are kept in the tree; run this again only to make new ones:
-#   python3 tests/analyzer/programs/generate.py tests/analyzer/programs
+# The build runs it into its own folder; by hand:
+#   python3 tests/analyzer/programs/generate.py FOLDER
 import random
 import sys
 
