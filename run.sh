@@ -1,34 +1,85 @@
 #!/usr/bin/env bash
-# Builds relso and runs it: with no arguments on a copy of the sample tune in
-# build/sample (the committed copy is never touched), otherwise with the given
-# arguments in the current directory.
+# Builds relso and relso-scan, then:
+#   ./run.sh                 shows the whole way on a copy of the sample tune in
+#                            build/sample (the committed copy is never touched):
+#                            relso-scan's analysis, the MAK file it writes,
+#                            relso's conversion with it, the bytes it changed;
+#   ./run.sh --listen [PROGRAM] [--seconds N]
+#                            plays the sample (or PROGRAM) and its converted copy
+#                            in headless DOSBox and writes what they sound like
+#                            to build/listen (scripts/listen.sh);
+#   ./run.sh ARGS...         runs relso with the given arguments in the current
+#                            directory.
+# As root on Debian it installs the packages each part needs; otherwise it says
+# which to install, and without relso-scan's it goes on with relso alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/scripts/deps.sh"
-relso=$root/build/relso
-if [ ! -x "$relso" ]; then
-  echo "Building relso in build/ (the first build takes about a minute)..."
-else
-  echo "Building relso in build/ (only what changed)..."
-fi
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build" --target relso -j2 >/dev/null
+build=$root/build
+relso=$build/relso scan=$build/relso-scan
+listen=""
+[ "${1:-}" != --listen ] || { listen=1; shift; }
 
+"$root/scripts/deps.sh"
+scan_packages=(libcapstone-dev nlohmann-json3-dev libcli11-dev pkg-config)
+"$root/scripts/deps.sh" "${scan_packages[@]}" || true
+if [ -n "$listen" ]; then
+  "$root/scripts/deps.sh" dosbox nasm gcc libsdl1.2-dev python3-numpy python3-matplotlib
+fi
+
+if [ ! -x "$relso" ]; then
+  echo "Building relso and relso-scan in build/ (the first build takes about half a minute)..."
+else
+  echo "Building relso and relso-scan in build/ (only what changed)..."
+fi
+# Quiet unless it fails: then the whole log.
+log=$build/run-build.log
+mkdir -p "$build"
+# relso-scan first: given alone, its files and relso's compile side by side.
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRELSO_SCAN=AUTO &&
+       { ! grep -q '^RELSO_SCAN_BUILT:INTERNAL=1$' "$build/CMakeCache.txt" ||
+         cmake --build "$build" --target relso-scan -j2; } &&
+       cmake --build "$build" --target relso -j2; } >"$log" 2>&1; then
+  cat "$log"
+  echo "The build failed (its log: build/run-build.log)." >&2
+  exit 1
+fi
+if ! grep -q '^RELSO_SCAN_BUILT:INTERNAL=1$' "$build/CMakeCache.txt"; then
+  scan=""
+  echo "relso-scan was left out (it needs: ${scan_packages[*]}): going on with relso alone."
+fi
+
+if [ -n "$listen" ]; then
+  exec "$root/scripts/listen.sh" "$relso" "$scan" "$build/listen" "$@"
+fi
 if [ $# -gt 0 ]; then
   exec "$relso" "$@"
 fi
 
 # A fresh copy each time: an earlier run's TUNE.BAK would make relso refuse.
-sample=$root/build/sample
+sample=$build/sample
 rm -rf "$sample"
 mkdir -p "$sample"
 cp "$root/samples/TUNE.COM" "$sample/"
 cd "$sample"
-echo "The program is $relso"
-echo
-echo "\$ relso TUNE.COM"
 # What a console shows: a bare CR sends the cursor back to the line's start.
-"$relso" TUNE.COM | sed 's/\r$//; s/.*\r//'
+console() { sed 's/\r$//; s/.*\r//'; }
+if [ -n "$scan" ]; then
+  echo "The programs are $relso and $scan"
+  echo
+  echo "\$ relso-scan TUNE.COM --brief --mak TUNE.MAK"
+  "$scan" TUNE.COM --brief --mak TUNE.MAK
+  echo
+  echo "\$ cat TUNE.MAK"
+  console <TUNE.MAK
+  echo
+  echo "\$ relso TUNE.COM TUNE.MAK"
+  "$relso" TUNE.COM TUNE.MAK | console
+else
+  echo "The program is $relso"
+  echo
+  echo "\$ relso TUNE.COM"
+  "$relso" TUNE.COM | console
+fi
 echo
 echo "The bytes it changed (offset in the file: before -> after):"
 name() {
@@ -53,5 +104,5 @@ done
 echo
 echo "Kept in build/sample: TUNE.COM (converted) and TUNE.BAK (the original)."
 echo "Put the original back with:  (cd build/sample && ../relso TUNE.COM /r)"
-echo "To hear it: in DOSBox with disney=true, run dos/VUNTA.COM first, then TUNE.COM."
+echo "Hear and see both, played in DOSBox:  ./run.sh --listen"
 echo "Convert your own file with:  ./run.sh GAME.EXE   (or build/relso GAME.EXE)"

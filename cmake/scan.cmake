@@ -64,8 +64,15 @@ target_link_libraries(relso_analyzer PUBLIC relso_core PkgConfig::CAPSTONE PRIVA
 set(RELSO_SCAN_BUILT 1 CACHE INTERNAL "relso-scan is built")
 
 find_package(Threads REQUIRED)
-add_executable(relso-scan src/analyzer/main.cpp)
-target_link_libraries(relso-scan PRIVATE relso_analyzer CLI11::CLI11 Threads::Threads)
+# The command line and the JSON report are made once a run, and their files
+# (CLI11's and nlohmann-json's templates) are the slowest to build: -O1 builds
+# them in about two thirds of the time. The command line is an object library
+# of its own, so that it compiles beside relso's files, not after them.
+set_source_files_properties(src/analyzer/main.cpp src/analyzer/json_report.cpp PROPERTIES COMPILE_OPTIONS -O1)
+add_library(relso_scan_main OBJECT src/analyzer/main.cpp)
+target_link_libraries(relso_scan_main PRIVATE relso_analyzer CLI11::CLI11)
+add_executable(relso-scan)
+target_link_libraries(relso-scan PRIVATE relso_scan_main relso_analyzer Threads::Threads)
 
 # Installed with relso: the program and its manual page (compressed where gzip is).
 include(GNUInstallDirs)

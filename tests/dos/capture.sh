@@ -19,12 +19,13 @@
 #   --set      a configuration setting over the defaults below; "--set
 #              speaker.disney=false" takes the Covox away, "--set
 #              speaker.pcspeaker=false" the PC speaker.
-#   --seconds  a capture ends N seconds (wall time) after it starts, and the
-#              run with it: for a program that never ends by itself, such as a
-#              game. Its @record is then the last line that runs.
+#   --seconds  a capture ends once it holds N seconds (emulated time, give or
+#              take 0.4), and the run with it: for a program that never ends
+#              by itself, such as a game. The lines after it run only when the
+#              program ends before.
 # Defaults: the normal core at a fixed 20000 cycles, no sound card output,
 # the PC speaker and a Covox at 378h (disney=true); a run that has not ended
-# after 120 seconds (N + 60 with --seconds) is stopped.
+# after 120 seconds (3 N + 60 with --seconds) is stopped.
 # Output: WORK/NAME.wav for each @record, 16-bit stereo at the mixer's rate
 # (44100 Hz). Exits 1, saying why, when DOSBox fails or times out, or a
 # capture is missing; 2 on bad arguments. Needs dosbox, timeout, and for the
@@ -99,10 +100,18 @@ fi
 } >"$work/dosbox.conf"
 
 # A converted program that finds no driver can hang the emulator: hence the timeout.
-limit=120
-[ -z "$seconds" ] || limit=$((seconds + 60))
+limit=120 bytes=""
+if [ -n "$seconds" ]; then
+  limit=$((3 * seconds + 60))
+  rate=44100
+  for setting in "${settings[@]}"; do
+    [[ $setting != mixer.rate=* ]] || rate=${setting#*=}
+  done
+  bytes=$((44 + seconds * rate * 4))   # the header, then 16-bit stereo frames
+fi
 (cd "$work" && env HOME="$work/home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  RELSO_REC_MARK="$dir/REC.MRK" RELSO_FAST_MARK="$dir/FAST.MRK" RELSO_REC_SECONDS="$seconds" \
+  RELSO_REC_MARK="$dir/REC.MRK" RELSO_FAST_MARK="$dir/FAST.MRK" \
+  RELSO_REC_BYTES="$bytes" RELSO_REC_DIR="$work/capture" \
   ${preload:+LD_PRELOAD=$preload} timeout "$limit" dosbox -conf "$work/dosbox.conf" >"$work/dosbox.out" 2>&1)
 rc=$?
 if [ $rc -ne 0 ]; then

@@ -7,23 +7,28 @@
  * capture. When the file named by RELSO_FAST_MARK appears, it deletes it and
  * holds Alt+F12 down for the rest of the run: fast forward, which changes the
  * wall time only. The files are made from inside the emulation, so the keys
- * arrive only once the emulation loop polls. When RELSO_REC_SECONDS is a
- * number, a capture that has run that many seconds (wall time) is stopped
- * and DOSBox is asked to quit, as its window's close button does: a game
- * never ends by itself.
+ * arrive only once the emulation loop polls. When RELSO_REC_BYTES is a
+ * number, a capture whose file (the newest .wav in RELSO_REC_DIR) has grown
+ * to that many bytes is stopped and DOSBox is asked to quit, as its window's
+ * close button does: a game never ends by itself. The file grows with the
+ * emulated time, in steps of 16384 sample frames, whatever the wall time.
  * Build: gcc -shared -fPIC -o recwave.so recwave.c -ldl
  */
 #define _GNU_SOURCE
 #include <SDL/SDL.h>
+#include <dirent.h>
 #include <dlfcn.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 static SDL_Event queue[16];
 static int queued, next;
 static int recording, quitting;
-static double started; /* when the capture started, in seconds */
+static double checked; /* when the capture's size was last looked at, in seconds */
 
 static void push_key(Uint8 type, SDLKey sym, SDLMod mod) {
   SDL_Event *e = &queue[queued++];
@@ -56,15 +61,47 @@ static void press_recwave(void) {
   push_key(SDL_KEYUP, SDLK_F6, KMOD_LCTRL);
   push_key(SDL_KEYUP, SDLK_LCTRL, KMOD_NONE);
   recording = !recording;
-  started = now();
+}
+
+/* The size of the newest .wav file in the folder, 0 when there is none. */
+static long long newest_capture(const char *folder) {
+  DIR *dir = opendir(folder);
+  if (dir == NULL) return 0;
+  long long size = 0;
+  struct timespec newest = {0, 0};
+  struct dirent *entry;
+  while ((entry = readdir(dir)) != NULL) {
+    size_t length = strlen(entry->d_name);
+    if (length < 4 || strcmp(entry->d_name + length - 4, ".wav") != 0) continue;
+    char path[4096];
+    struct stat info;
+    if (snprintf(path, sizeof path, "%s/%s", folder, entry->d_name) >= (int)sizeof path) continue;
+    if (stat(path, &info) != 0) continue;
+    if (info.st_mtim.tv_sec > newest.tv_sec ||
+        (info.st_mtim.tv_sec == newest.tv_sec && info.st_mtim.tv_nsec >= newest.tv_nsec)) {
+      newest = info.st_mtim;
+      size = (long long)info.st_size;
+    }
+  }
+  closedir(dir);
+  return size;
+}
+
+/* True when the capture has reached RELSO_REC_BYTES; looked at once a millisecond at most. */
+static int capture_full(void) {
+  const char *limit = getenv("RELSO_REC_BYTES"), *folder = getenv("RELSO_REC_DIR");
+  if (!recording || limit == NULL || *limit == '\0' || folder == NULL) return 0;
+  double t = now();
+  if (t - checked < 0.001) return 0;
+  checked = t;
+  return newest_capture(folder) >= atoll(limit);
 }
 
 static void check_marks(void) {
   queued = next = 0;
   if (quitting) return;
   if (taken("RELSO_REC_MARK")) press_recwave();
-  const char *seconds = getenv("RELSO_REC_SECONDS");
-  if (recording && seconds != NULL && *seconds != '\0' && now() - started >= atof(seconds)) {
+  if (capture_full()) {
     press_recwave();
     queue[queued].type = SDL_QUIT;
     queue[queued].quit.type = SDL_QUIT;

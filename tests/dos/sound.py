@@ -4,9 +4,11 @@
       The same notes in the same order in both captures, each at the pitch
       of 1193182/DIVISOR Hz; the converted capture's notes within 1% of the
       original's pitch and 5% of their length.
-  sound.py compare ORIGINAL.wav CONVERTED.wav
+  sound.py compare ORIGINAL.wav CONVERTED.wav [--cut]
       The notes of both captures side by side; the converted capture's notes
-      within 1% of the original's pitch and 5% of their length.
+      within 1% of the original's pitch and 5% of their length. With --cut,
+      for captures stopped after a time, they are compared up to the shorter
+      one's end, leaving out a note that runs into it.
   sound.py toggle CAPTURE.wav TICKS RTC_HZ
       TICKS flips of the speaker bit one BIOS tick apart (each 65536 timer
       counts, 54.925 ms), then a square wave of RTC_HZ / 2 Hz.
@@ -84,6 +86,26 @@ def notes(path, min_halves=16):
     return found
 
 
+def finished(found, end):
+    """The notes that end at least a period before END (s), where a capture is cut."""
+    return [note for note in found if note[2] + note[1] < end - 1 / note[0]]
+
+
+def compare(original_path, converted_path, cut):
+    original, converted = notes(original_path), notes(converted_path)
+    complete = original, converted
+    if cut:
+        end = min(len(signal) / rate for signal, rate in (load(original_path), load(converted_path)))
+        complete = finished(original, end), finished(converted, end)
+    failures = side_by_side(*complete)
+    if len(complete[0]) + len(complete[1]) < len(original) + len(converted):
+        print(f"(left out: a note still sounding {end:.2f} s in, where the shorter capture ends)")
+    if not failures:
+        print(f"{len(complete[0])} notes in each, every converted note within 1% of the"
+              " original's pitch and 5% of its length.")
+    return failures
+
+
 def side_by_side(original, converted, expected=()):
     """Prints the notes of two captures side by side, with the pitch expected
     of each where given, and returns what differs: a note only one capture
@@ -159,8 +181,8 @@ def check_toggle(path, ticks, rtc_hz):
 def main(argv):
     if len(argv) >= 4 and argv[1] == "tune":
         failures = check_tune(argv[2], argv[3], [int(d) for d in argv[4:]])
-    elif len(argv) == 4 and argv[1] == "compare":
-        failures = side_by_side(notes(argv[2]), notes(argv[3]))
+    elif len(argv) in (4, 5) and argv[1] == "compare" and argv[4:] in ([], ["--cut"]):
+        failures = compare(argv[2], argv[3], argv[4:] == ["--cut"])
     elif len(argv) == 5 and argv[1] == "toggle":
         failures = check_toggle(argv[2], int(argv[3]), float(argv[4]))
     else:
