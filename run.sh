@@ -27,7 +27,7 @@ if [ -n "$listen" ]; then
 fi
 
 if [ ! -x "$relso" ]; then
-  echo "Building relso and relso-scan in build/ (the first build takes about half a minute)..."
+  echo "Building relso and relso-scan in build/ (the first build takes up to a minute)..."
 else
   echo "Building relso and relso-scan in build/ (only what changed)..."
 fi
