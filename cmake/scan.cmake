@@ -50,7 +50,7 @@ set(RELSO_ANALYZER_SOURCES
   src/analyzer/callees.cpp
   src/analyzer/references.cpp
   src/analyzer/evidence.cpp
-  src/analyzer/judge.cpp
+  src/analyzer/analysis.cpp
   src/analyzer/mak_writer.cpp
   src/analyzer/table_report.cpp
   src/analyzer/json_report.cpp
