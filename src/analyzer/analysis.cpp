@@ -42,6 +42,15 @@ struct Judge {
     return Hex(cs, 4) + ":" + Hex(lin - cs * 16u, 4);
   }
 
+  // A data segment the code sets up, lying past all reached code, that holds `lin`.
+  std::optional<std::uint16_t> DataSegmentHolding(std::uint32_t lin) const {
+    for (const std::uint16_t ds : map.dataSegments) {
+      const std::uint32_t from = ds * 16u;
+      if (from >= image.base && map.codeEnd <= from && lin >= from && lin - from < 0x10000) return ds;
+    }
+    return std::nullopt;
+  }
+
   // The reached instruction that holds `lin`, if any.
   std::optional<std::uint32_t> Holder(std::uint32_t lin) const {
     for (std::uint32_t back = 1; back <= 15 && lin >= image.base + back; ++back) {
@@ -82,14 +91,30 @@ struct Judge {
       finding.reason = map.reasons[map.why[(map.Is(image, lin, Data) ? lin : lin + 1) - image.base]];
       return;
     }
+    if (const auto segment = DataSegmentHolding(lin)) {
+      finding.verdict = Verdict::NotInstruction;
+      finding.reason = "not reached; in the data segment " + Hex(*segment, 4) + " the code loads into DS, past all its code";
+      return;
+    }
     if (InText(image, lin)) {
       finding.verdict = Verdict::NotInstruction;
       finding.reason = "not reached; inside text";
       return;
     }
+    if (SenselessNeighbours(image, decoder, lin)) {
+      finding.verdict = Verdict::NotInstruction;
+      finding.reason = "not reached; read as code, the port access beside it makes no sense with it";
+      return;
+    }
     if (++readings > ReadingsMax) {
       finding.verdict = Verdict::Unsure;
       finding.reason = "not reached; too many occurrences to read the code around each";
+      return;
+    }
+    if (const auto routine = RoutineAround(image, decoder, map, lin)) {
+      finding.verdict = Verdict::Instruction;
+      finding.reason = "not reached from the entry point, but inside a routine that reads as code from " +
+                       Address(routine->start) + " to its end at " + Address(routine->end);
       return;
     }
     const Reading reading = ReadAround(image, decoder, map, lin);

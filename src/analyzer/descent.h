@@ -24,6 +24,8 @@ struct CodeMap {
   std::vector<std::uint16_t> why;      // at a start: index into `reasons` of how it was reached; at data: why it is data
   std::vector<std::string> reasons;
   std::set<std::uint16_t> codeSegments;
+  std::set<std::uint16_t> dataSegments;  // values the reached code puts in DS, counted from the load segment
+  std::uint32_t codeEnd = 0;             // past the last reached instruction
 
   bool Is(const ProgramImage& image, std::uint32_t lin, std::uint8_t bits) const {
     return image.Contains(lin) && (mark[lin - image.base] & bits) != 0;

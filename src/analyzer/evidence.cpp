@@ -95,7 +95,8 @@ const cs_insn* DecodeAt(Decoder& decoder, std::uint32_t lin) {
 
 bool IsAl(x86_reg reg) { return reg == X86_REG_AL || reg == X86_REG_AX || reg == X86_REG_EAX; }
 
-// The instruction reads (or writes) AL, as an operand or implicitly.
+}  // namespace
+
 bool UsesAl(const cs_insn& insn, std::uint8_t access) {
   const cs_detail* detail = insn.detail;
   if (detail == nullptr) return false;
@@ -109,6 +110,8 @@ bool UsesAl(const cs_insn& insn, std::uint8_t access) {
     if (IsAl(static_cast<x86_reg>(regs[i]))) return true;
   return false;
 }
+
+namespace {
 
 // The start of the run of bytes around `lin` that nothing has claimed.
 std::uint32_t RegionStart(const ProgramImage& image, const CodeMap& map, std::uint32_t lin) {

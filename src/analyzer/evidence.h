@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,23 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
 
 // Instructions that code seldom holds and that data read as code often makes.
 bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length);
+
+// The instruction reads (or writes) AL, as an operand or implicitly.
+bool UsesAl(const cs_insn& insn, std::uint8_t access);
+
+// An unreached routine: it starts where code before it has ended and decodes
+// in step, its branches landing on its own instructions, to a return or jump.
+struct Routine {
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;  // past its return or jump
+};
+// The routine that holds the occurrence at `lin` as an instruction, with AL
+// set before an OUT or used after an IN.
+std::optional<Routine> RoutineAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map,
+                                     std::uint32_t lin);
+// Port accesses right before or after the one at `lin` that no code makes
+// with it (IN AL,61h then OUT 42h,AL, one byte written to both ports).
+bool SenselessNeighbours(const ProgramImage& image, Decoder& decoder, std::uint32_t lin);
 
 // True when the bytes around `lin` are mostly printable text.
 bool InText(const ProgramImage& image, std::uint32_t lin);
