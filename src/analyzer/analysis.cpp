@@ -101,7 +101,7 @@ struct Judge {
       finding.reason = "not reached; inside text";
       return;
     }
-    if (SenselessNeighbours(image, decoder, lin)) {
+    if (SenselessNeighbours(image, map, lin)) {
       finding.verdict = Verdict::NotInstruction;
       finding.reason = "not reached; read as code, the port access beside it makes no sense with it";
       return;
@@ -124,6 +124,11 @@ struct Judge {
       finding.verdict = Verdict::NotInstruction;
       finding.reason = "not reached; read as code it lies inside " +
                        (reading.cover != 0 ? Text(reading.cover) + " at " + Address(reading.cover) : "another instruction");
+      return;
+    }
+    if (reading.senseless) {
+      finding.verdict = Verdict::NotInstruction;
+      finding.reason = "not reached; read as code, the port access beside it makes no sense with it";
       return;
     }
     if (reading.skipped) {

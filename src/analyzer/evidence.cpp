@@ -239,6 +239,15 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
     if (strength != Strength::None && std::find(reading.idioms.begin(), reading.idioms.end(), name) == reading.idioms.end())
       reading.idioms.push_back(name);
   }
+  if (hit != steps.end()) {
+    const auto pair = [&](std::ptrdiff_t a) {
+      if (a < 0 || a + 1 >= static_cast<std::ptrdiff_t>(steps.size())) return false;
+      const Step& x = steps[static_cast<std::size_t>(a)];
+      const Step& y = steps[static_cast<std::size_t>(a + 1)];
+      return x.length == 2 && y.length == 2 && Senseless(image, x.at, y.at);
+    };
+    reading.senseless = pair(h - 1) || pair(h);
+  }
   // The byte an OUT writes was just put in AL; the byte an IN reads is used next.
   if (hit != steps.end()) {
     const bool in = image.Byte(lin) == 0xE4;

@@ -26,6 +26,7 @@ struct Reading {
   bool Speaker() const { return fed && (setup >= 1 || (weak >= 1 && ports >= 1) || weak >= 2); }
   bool fed = false;          // AL is set just before an OUT, or used just after an IN
   bool skipped = false;      // a few bytes between reached code that the code jumps over
+  bool senseless = false;    // the instruction before or after it is a port access no code makes beside it
 };
 
 Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t lin);
@@ -46,9 +47,12 @@ struct Routine {
 // set before an OUT or used after an IN.
 std::optional<Routine> RoutineAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map,
                                      std::uint32_t lin);
-// Port accesses right before or after the one at `lin` that no code makes
-// with it (IN AL,61h then OUT 42h,AL, one byte written to both ports).
-bool SenselessNeighbours(const ProgramImage& image, Decoder& decoder, std::uint32_t lin);
+// Port accesses back to back, at `first` and `second`, that no code makes: the
+// byte read from port 61h written to the timer, or one byte written to both ports.
+bool Senseless(const ProgramImage& image, std::uint32_t first, std::uint32_t second);
+// The port access right after the one at `lin` is one no code makes after
+// it (IN AL,61h then OUT 42h,AL, one byte written to both ports).
+bool SenselessNeighbours(const ProgramImage& image, const CodeMap& map, std::uint32_t lin);
 
 // True when the bytes around `lin` are mostly printable text.
 bool InText(const ProgramImage& image, std::uint32_t lin);

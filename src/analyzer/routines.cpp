@@ -13,6 +13,41 @@ constexpr std::uint32_t RoutineMax = 320;
 
 bool Printable(std::uint8_t byte) { return byte >= 0x20 && byte < 0x7F; }
 
+// Instructions a routine of real code seldom holds and bytes of data often
+// make: far jumps and calls to fixed addresses, returns that drop an odd or
+// large number of bytes, ports and interrupts outside the common ones, a
+// stack pointer loaded with a constant.
+bool Unlikely(const cs_insn& insn) {
+  const cs_x86_op* first = Operand(insn, 0);
+  const cs_x86_op* second = Operand(insn, 1);
+  const auto imm = [](const cs_x86_op* op) { return op != nullptr && op->type == X86_OP_IMM; };
+  switch (insn.id) {
+    case X86_INS_LJMP:
+    case X86_INS_LCALL:
+      return imm(first);
+    case X86_INS_RET:
+    case X86_INS_RETF:
+      return imm(first) && (first->imm % 2 != 0 || first->imm > 0x40);
+    case X86_INS_INT: {
+      if (!imm(first)) return true;
+      const auto n = first->imm;
+      return !((n >= 0x10 && n <= 0x1A) || n == 0x21 || n == 0x2F || n == 0x33 || (n >= 0x60 && n <= 0x67));
+    }
+    case X86_INS_IN:
+    case X86_INS_OUT: {
+      const cs_x86_op* port = insn.id == X86_INS_IN ? second : first;
+      if (!imm(port)) return false;
+      const auto p = port->imm;
+      return !(p == 0x20 || p == 0x21 || (p >= 0x40 && p <= 0x43) || p == 0x60 || p == 0x61 || p == 0x64 ||
+               p == 0x70 || p == 0x71 || p == 0xA0 || p == 0xA1);
+    }
+    case X86_INS_MOV:
+      return first != nullptr && first->type == X86_OP_REG && first->reg == X86_REG_SP && imm(second);
+    default:
+      return false;
+  }
+}
+
 // The code before `s` has ended: a return or jump ends there, padding or a
 // string's terminating zero lies there, or a routine's frame is set up at `s`.
 bool EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s) {
@@ -24,37 +59,41 @@ bool EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, st
   const std::uint8_t before = image.Byte(s - 1);
   if (before == 0x00 || before == 0x90 || before == 0xCC || before == 0xC3 || before == 0xCB || before == 0xCF)
     return true;
-  for (std::uint32_t back = 2; back <= 3 && s >= image.base + back; ++back)
-    if (decoder.Length(s - back) == static_cast<int>(back) && decoder.Transfer(s - back)) return true;
+  for (std::uint32_t back = 2; back <= 3 && s >= image.base + back; ++back) {
+    if (decoder.Length(s - back) != static_cast<int>(back) || !decoder.Transfer(s - back)) continue;
+    const std::uint32_t at = s - back;
+    const std::uint16_t cs = at >= 0x8000 ? static_cast<std::uint16_t>((at - 0x8000) >> 4) : 0;
+    const cs_insn* insn = decoder.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
+    if (insn != nullptr && !Unlikely(*insn)) return true;
+  }
   return false;
 }
 
-// Port accesses back to back that no code makes: the byte read from port 61h
-// written to the timer, or one byte written to both ports.
+}  // namespace
+
 bool Senseless(const ProgramImage& image, std::uint32_t first, std::uint32_t second) {
   const auto kind = [&](std::uint32_t at) {
     const std::uint8_t op = image.Byte(at), port = image.Byte(at + 1);
     return op == 0xE4 && port == 0x61 ? 1 : op == 0xE6 && port == 0x42 ? 2 : op == 0xE6 && port == 0x61 ? 3 : 0;
   };
   const int a = kind(first), b = kind(second);
-  return (a == 1 && b == 2) || (a == 2 && b == 3) || (a == 3 && b == 2) || (a == 1 && b == 1);
+  return (a == 1 && b == 2) || (a == 2 && b == 3) || (a == 3 && b == 2);
 }
+
+namespace {
 
 struct Run {
   std::vector<std::uint32_t> starts;
   std::uint32_t end = 0;
 };
 
-// Decodes from `s` through `lin` to the routine's return or jump; empty where it does not hold together.
+// Decodes from `s` past `lin` to the routine's return or jump; empty where it does not hold together.
 std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s,
                                  std::uint32_t lin) {
   Run run;
   std::vector<std::uint32_t> targets;
   std::uint32_t at = s;
-  bool passed = false;
   while (static_cast<int>(run.starts.size()) < InstructionsMax && at - s < RoutineMax) {
-    passed = passed || at == lin;
-    if (at > lin && !passed) return std::nullopt;  // read this way, an instruction holds it
     const int length = decoder.Length(at);
     if (length == 0 || !image.Contains(at, static_cast<std::uint32_t>(length)) ||
         OddInstruction(image, at, length))
@@ -62,59 +101,74 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(length); ++i)
       if (map.Is(image, at + i, Start | Interior | Data)) return std::nullopt;
     run.starts.push_back(at);
-    const cs_insn* insn = decoder.At(static_cast<std::uint16_t>(at >> 4), static_cast<std::uint16_t>(at & 15));
+    // A segment that puts the routine mid-way in it, so that no branch target wraps around.
+    const std::uint16_t cs = at >= 0x8000 ? static_cast<std::uint16_t>((at - 0x8000) >> 4) : 0;
+    const cs_insn* insn = decoder.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
     if (insn == nullptr) return std::nullopt;
+    if (Unlikely(*insn)) return std::nullopt;
     const cs_x86_op* op = Operand(*insn, 0);
-    const bool relative = (IsBranch(*insn) || insn->id == X86_INS_JMP || insn->id == X86_INS_CALL) && op != nullptr &&
-                          op->type == X86_OP_IMM;
-    if (relative) {
-      const std::uint32_t target = (at & ~0xFu) + static_cast<std::uint16_t>(op->imm);
+    const bool direct = op != nullptr && op->type == X86_OP_IMM;
+    // A jump through memory or a register ends nothing that can be checked.
+    if (IsJump(*insn) && !direct) return std::nullopt;
+    if ((IsBranch(*insn) || IsJump(*insn) || IsCall(*insn)) && direct) {
+      const std::uint32_t target = cs * 16u + static_cast<std::uint16_t>(op->imm);
       if (!image.Contains(target) || map.Is(image, target, Interior | Data)) return std::nullopt;
-      targets.push_back(target);
+      // A call goes to code found, or to the start of a routine; branches stay in the routine.
+      if (IsCall(*insn)) {
+        if (!map.Is(image, target, Start) && !EntryAt(image, decoder, map, target)) return std::nullopt;
+      } else if (!map.Is(image, target, Start)) {
+        targets.push_back(target);
+      }
     }
     const bool ends = IsReturn(*insn) || IsJump(*insn);
+    const std::size_t n = run.starts.size();
+    if (n >= 2 && decoder.Length(run.starts[n - 2]) == 2 && length == 2 && Senseless(image, run.starts[n - 2], at))
+      return std::nullopt;
+    // PUSH r / RET jumps to a register: no routine's end that data does not make as often.
+    if (IsReturn(*insn) && n >= 2 && image.Byte(run.starts[n - 2]) >= 0x50 && image.Byte(run.starts[n - 2]) <= 0x57 &&
+        decoder.Length(run.starts[n - 2]) == 1)
+      return std::nullopt;
     at += static_cast<std::uint32_t>(length);
     if (ends) {
-      if (!passed) return std::nullopt;  // the code before it ended first
+      if (at <= lin) return std::nullopt;  // a routine before the occurrence's
       run.end = at;
       break;
     }
   }
   if (run.end == 0) return std::nullopt;
-  // Its branches land on its own instructions or outside it.
+  // Its branches land on its own instructions, or just past its end.
   for (const std::uint32_t target : targets)
-    if (target >= s && target < run.end && !std::binary_search(run.starts.begin(), run.starts.end(), target))
-      return std::nullopt;
+    if (target != run.end && !std::binary_search(run.starts.begin(), run.starts.end(), target)) return std::nullopt;
   return run;
 }
 
-// AL is set before an OUT in the routine, or used after an IN before it is set again.
+// AL is set by one of the two instructions before an OUT, or used by one of
+// the two after an IN before anything sets it again.
 bool Fed(const ProgramImage& image, Decoder& decoder, const Run& run, std::uint32_t lin) {
   const bool in = image.Byte(lin) == 0xE4;
   const auto hit = std::find(run.starts.begin(), run.starts.end(), lin);
   if (hit == run.starts.end()) return false;
   const auto decode = [&](std::uint32_t at) {
-    return decoder.At(static_cast<std::uint16_t>(at >> 4), static_cast<std::uint16_t>(at & 15));
+    const std::uint16_t cs = at >= 0x8000 ? static_cast<std::uint16_t>((at - 0x8000) >> 4) : 0;
+    return decoder.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
   };
-  if (!in) {
-    for (auto it = run.starts.begin(); it != hit; ++it)
-      if (const cs_insn* insn = decode(*it); insn != nullptr && UsesAl(*insn, CS_AC_WRITE)) return true;
-    return false;
-  }
-  for (auto it = hit + 1; it != run.starts.end(); ++it) {
-    const cs_insn* insn = decode(*it);
+  const auto index = hit - run.starts.begin();
+  for (std::ptrdiff_t k = 1; k <= 2; ++k) {
+    const std::ptrdiff_t i = in ? index + k : index - k;
+    if (i < 0 || i >= static_cast<std::ptrdiff_t>(run.starts.size())) return false;
+    const cs_insn* insn = decode(run.starts[static_cast<std::size_t>(i)]);
     if (insn == nullptr) return false;
-    if (UsesAl(*insn, CS_AC_READ)) return true;
-    if (UsesAl(*insn, CS_AC_WRITE)) return false;
+    if (in && UsesAl(*insn, CS_AC_READ)) return true;
+    if (UsesAl(*insn, CS_AC_WRITE)) return !in;
   }
   return false;
 }
 
 }  // namespace
 
-bool SenselessNeighbours(const ProgramImage& image, Decoder& decoder, std::uint32_t lin) {
-  if (image.Contains(lin + 2, 2) && decoder.Length(lin) == 2 && Senseless(image, lin, lin + 2)) return true;
-  return lin >= image.base + 2 && decoder.Length(lin - 2) == 2 && Senseless(image, lin - 2, lin);
+bool SenselessNeighbours(const ProgramImage& image, const CodeMap& map, std::uint32_t lin) {
+  const auto free = [&](std::uint32_t at) { return !map.Is(image, at, Start | Interior | Data); };
+  return image.Contains(lin + 2, 2) && free(lin + 2) && free(lin + 3) && Senseless(image, lin, lin + 2);
 }
 
 std::optional<Routine> RoutineAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map,
@@ -124,7 +178,15 @@ std::optional<Routine> RoutineAround(const ProgramImage& image, Decoder& decoder
     if (map.Is(image, s, Start | Interior | Data)) break;
     if (!EntryAt(image, decoder, map, s)) continue;
     const auto run = DecodeRoutine(image, decoder, map, s, lin);
-    if (!run || !Fed(image, decoder, *run, lin)) continue;
+    if (!run) continue;
+    // The nearest routine that holds together decides: read from its start,
+    // the occurrence is an instruction that works with AL, or not.
+    if (!std::binary_search(run->starts.begin(), run->starts.end(), lin)) return std::nullopt;
+    if (!Fed(image, decoder, *run, lin)) {
+      // An OUT that starts the reading has what sets AL before it: read from further back.
+      if (s == lin) continue;
+      return std::nullopt;
+    }
     std::uint32_t printable = 0;
     for (std::uint32_t at = s; at < run->end; ++at) printable += Printable(image.Byte(at)) ? 1 : 0;
     if (printable * 4 >= (run->end - s) * 3) continue;
