@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "analyzer/analyzer.h"
 #include "analyzer/decoder.h"
@@ -190,6 +191,41 @@ struct Judge {
   }
 };
 
+// The bytes past an EXE's load image, which a program may read in and run
+// itself: only routines that hold together there count as code.
+struct Overlay {
+  ProgramImage image;
+  std::optional<Decoder> decoder;
+  CodeMap map;
+  int readings = 0;
+
+  explicit Overlay(const ProgramImage& program) {
+    image.file = program.file;
+    image.imageStart = program.OverlayStart();
+    image.imageSize = std::max<std::int64_t>(static_cast<std::int64_t>(program.file.size()) - image.imageStart, 0);
+    image.base = 0;
+    image.kind = ProgramKind::Exe;
+  }
+};
+
+void JudgeOverlay(Finding& finding, Overlay& overlay, std::int64_t offset) {
+  finding.verdict = Verdict::NotInstruction;
+  finding.reason = "in the overlay data past the load image";
+  const ProgramImage& image = overlay.image;
+  if (!image.InImage(offset) || !image.InImage(offset + 1) || ++overlay.readings > ReadingsMax) return;
+  if (!overlay.decoder) {
+    overlay.decoder.emplace(image);
+    overlay.map.mark.assign(static_cast<std::size_t>(image.imageSize), 0);
+  }
+  const std::uint32_t lin = image.Linear(offset);
+  if (InText(image, lin) || SenselessNeighbours(image, overlay.map, lin)) return;
+  if (const auto routine = RoutineAround(image, *overlay.decoder, overlay.map, lin)) {
+    finding.verdict = Verdict::Instruction;
+    finding.reason = "in the overlay past the load image, inside a routine that reads as code from file offset " +
+                     std::to_string(image.FileOffset(routine->start)) + " to " + std::to_string(image.FileOffset(routine->end));
+  }
+}
+
 }  // namespace
 
 const char* VerdictName(Verdict verdict) {
@@ -222,6 +258,7 @@ Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
   Decoder decoder(image);
   const CodeMap map = analysis.packer.empty() ? Descend(image, decoder) : CodeMap{};
   const Judge judge{image, decoder, map};
+  Overlay overlay(image);
   for (const Occurrence& occurrence : occurrences) {
     Finding finding;
     finding.method = occurrence.method;
@@ -235,7 +272,7 @@ Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
                            ? "in the relocation table"
                            : "in the EXE header";
     } else if (!image.InImage(occurrence.offset) || !image.InImage(occurrence.offset + 1)) {
-      finding.reason = "in the overlay data past the load image";
+      JudgeOverlay(finding, overlay, occurrence.offset);
     } else {
       const std::uint32_t lin = image.Linear(occurrence.offset);
       finding.address = judge.Address(lin);

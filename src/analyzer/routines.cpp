@@ -54,7 +54,8 @@ bool EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, st
   if (!image.Contains(s, 3)) return false;
   const std::uint8_t b0 = image.Byte(s), b1 = image.Byte(s + 1), b2 = image.Byte(s + 2);
   if (b0 == 0x55 && ((b1 == 0x89 && b2 == 0xE5) || (b1 == 0x8B && b2 == 0xEC))) return true;
-  if (s <= image.base) return false;
+  // The first byte of the image (or of an overlay) starts whatever it holds.
+  if (s <= image.base) return s == image.base;
   if (map.Is(image, s - 1, Start | Interior)) return true;
   const std::uint8_t before = image.Byte(s - 1);
   if (before == 0x00 || before == 0x90 || before == 0xCC || before == 0xC3 || before == 0xCB || before == 0xCF)
