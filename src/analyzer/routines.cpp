@@ -21,7 +21,33 @@ bool Unlikely(const cs_insn& insn) {
   const cs_x86_op* first = Operand(insn, 0);
   const cs_x86_op* second = Operand(insn, 1);
   const auto imm = [](const cs_x86_op* op) { return op != nullptr && op->type == X86_OP_IMM; };
+  if (insn.detail == nullptr) return true;
+  const cs_x86& x86 = insn.detail->x86;
+  // A segment override with no memory operand to apply to, a repeat prefix on no string instruction.
+  bool memory = false;
+  for (int i = 0; i < x86.op_count; ++i) memory = memory || x86.operands[i].type == X86_OP_MEM;
+  const bool strings = insn.id == X86_INS_MOVSB || insn.id == X86_INS_MOVSW || insn.id == X86_INS_STOSB ||
+                       insn.id == X86_INS_STOSW || insn.id == X86_INS_LODSB || insn.id == X86_INS_LODSW ||
+                       insn.id == X86_INS_CMPSB || insn.id == X86_INS_CMPSW || insn.id == X86_INS_SCASB ||
+                       insn.id == X86_INS_SCASW;
+  if (x86.prefix[1] != 0 && !memory && !strings) return true;
+  if (x86.prefix[0] != 0 && x86.prefix[0] != X86_PREFIX_LOCK && !strings) return true;
+  // The stack pointer taken from anywhere but BP.
+  for (int i = 0; i < x86.op_count; ++i) {
+    const cs_x86_op& op = x86.operands[i];
+    if (op.type == X86_OP_REG && op.reg == X86_REG_SP && (op.access & CS_AC_WRITE) != 0 && insn.id != X86_INS_ADD &&
+        insn.id != X86_INS_SUB && insn.id != X86_INS_INC && insn.id != X86_INS_DEC &&
+        !(insn.id == X86_INS_MOV && second != nullptr && second->type == X86_OP_REG && second->reg == X86_REG_BP))
+      return true;
+  }
   switch (insn.id) {
+    case X86_INS_AAA: case X86_INS_AAS: case X86_INS_DAA: case X86_INS_DAS: case X86_INS_AAM: case X86_INS_AAD:
+    case X86_INS_BOUND: case X86_INS_ARPL: case X86_INS_INTO: case X86_INS_SALC: case X86_INS_HLT:
+    case X86_INS_WAIT: case X86_INS_ENTER: case X86_INS_INSB: case X86_INS_INSW: case X86_INS_OUTSB:
+    case X86_INS_OUTSW: case X86_INS_LAHF: case X86_INS_SAHF: case X86_INS_POPF: case X86_INS_INT3:
+      return true;
+    case X86_INS_POP:
+      return first != nullptr && first->type == X86_OP_REG && (first->reg == X86_REG_SS || first->reg == X86_REG_CS);
     case X86_INS_LJMP:
     case X86_INS_LCALL:
       return imm(first);
@@ -48,27 +74,68 @@ bool Unlikely(const cs_insn& insn) {
   }
 }
 
-// The code before `s` has ended: a return or jump ends there, padding or a
-// string's terminating zero lies there, or a routine's frame is set up at `s`.
-bool EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s) {
-  if (!image.Contains(s, 3)) return false;
-  const std::uint8_t b0 = image.Byte(s), b1 = image.Byte(s + 1), b2 = image.Byte(s + 2);
-  if (b0 == 0x55 && ((b1 == 0x89 && b2 == 0xE5) || (b1 == 0x8B && b2 == 0xEC))) return true;
-  // The first byte of the image (or of an overlay) starts whatever it holds.
-  if (s <= image.base) return s == image.base;
-  if (map.Is(image, s - 1, Start | Interior)) return true;
-  const std::uint8_t before = image.Byte(s - 1);
-  if (before == 0x00 || before == 0x90 || before == 0xCC || before == 0xC3 || before == 0xCB || before == 0xCF)
-    return true;
-  for (std::uint32_t back = 2; back <= 3 && s >= image.base + back; ++back) {
-    if (decoder.Length(s - back) != static_cast<int>(back) || !decoder.Transfer(s - back)) continue;
-    const std::uint32_t at = s - back;
-    const std::uint16_t cs = at >= 0x8000 ? static_cast<std::uint16_t>((at - 0x8000) >> 4) : 0;
-    const cs_insn* insn = decoder.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
-    if (insn != nullptr && !Unlikely(*insn)) return true;
+// A segment that puts a linear address mid-way in it, so that no branch target wraps around.
+std::uint16_t SegmentFor(std::uint32_t at) {
+  return at >= 0x8000 ? static_cast<std::uint16_t>((at - 0x8000) >> 4) : 0;
+}
+
+const cs_insn* DecodeLinear(Decoder& decoder, std::uint32_t at) {
+  const std::uint16_t cs = SegmentFor(at);
+  return decoder.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
+}
+
+// Code ends at `end`: a few instructions read in step from shortly before, of
+// the kinds code holds, land exactly there.
+bool CodeEndsAt(const ProgramImage& image, Decoder& decoder, std::uint32_t end) {
+  for (std::uint32_t from = end >= image.base + 12 ? end - 12 : image.base; from + 2 <= end; ++from) {
+    std::uint32_t at = from;
+    int count = 0;
+    while (at < end) {
+      const int length = decoder.Length(at);
+      const cs_insn* insn = length == 0 ? nullptr : DecodeLinear(decoder, at);
+      if (insn == nullptr || OddInstruction(image, at, length) || Unlikely(*insn)) break;
+      at += static_cast<std::uint32_t>(length);
+      ++count;
+    }
+    if (at == end && count >= 2) return true;
   }
   return false;
 }
+
+enum class Entry { None, Weak, Strong };
+
+// The code before `s` has ended: reached code ends there, a return or jump
+// that code reads in step to ends there, padding or a string's terminating
+// zero lies there, or a routine's frame is set up at `s`. A lone byte that
+// may end code (a return, a zero) is weak evidence.
+Entry EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s) {
+  if (!image.Contains(s, 3)) return Entry::None;
+  const std::uint8_t b0 = image.Byte(s), b1 = image.Byte(s + 1), b2 = image.Byte(s + 2);
+  if (b0 == 0x55 && ((b1 == 0x89 && b2 == 0xE5) || (b1 == 0x8B && b2 == 0xEC))) return Entry::Strong;
+  // The first byte of the image (or of an overlay) starts whatever it holds.
+  if (s <= image.base) return s == image.base ? Entry::Strong : Entry::None;
+  if (map.Is(image, s - 1, Start | Interior)) return Entry::Strong;
+  const auto byte = [&](std::uint32_t back) { return s >= image.base + back ? image.Byte(s - back) : 0x100; };
+  const auto pad = [](unsigned b) { return b == 0x00 || b == 0x90 || b == 0xCC; };
+  const auto ret = [](unsigned b) { return b == 0xC3 || b == 0xCB || b == 0xCF; };
+  if (pad(byte(1)) && (byte(2) == byte(1) || ret(byte(2)))) return Entry::Strong;
+  if (byte(1) == 0x00) {
+    int text = 0;
+    for (std::uint32_t back = 2; back <= 4 && byte(back) >= 0x20 && byte(back) < 0x7F; ++back) ++text;
+    return text == 3 ? Entry::Strong : Entry::Weak;
+  }
+  for (std::uint32_t back = 1; back <= 3 && s >= image.base + back; ++back) {
+    if (decoder.Length(s - back) != static_cast<int>(back) || !decoder.Transfer(s - back)) continue;
+    const cs_insn* insn = DecodeLinear(decoder, s - back);
+    if (insn == nullptr || Unlikely(*insn)) continue;
+    return CodeEndsAt(image, decoder, s - back) ? Entry::Strong : Entry::Weak;
+  }
+  return pad(byte(1)) ? Entry::Weak : Entry::None;
+}
+
+// A routine after weak evidence of its start holds more than one instruction
+// beside the occurrence and its end.
+constexpr std::size_t WeakRoutineMin = 3;
 
 }  // namespace
 
@@ -83,6 +150,18 @@ bool Senseless(const ProgramImage& image, std::uint32_t first, std::uint32_t sec
 
 namespace {
 
+bool WritesSp(const cs_insn& insn) {
+  const cs_detail* detail = insn.detail;
+  if (detail == nullptr) return true;
+  for (int i = 0; i < detail->x86.op_count; ++i) {
+    const cs_x86_op& op = detail->x86.operands[i];
+    if (op.type == X86_OP_REG && op.reg == X86_REG_SP && (op.access & CS_AC_WRITE) != 0) return true;
+  }
+  for (int i = 0; i < detail->regs_write_count; ++i)
+    if (detail->regs_write[i] == X86_REG_SP) return true;
+  return false;
+}
+
 struct Run {
   std::vector<std::uint32_t> starts;
   std::uint32_t end = 0;
@@ -94,6 +173,8 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
   Run run;
   std::vector<std::uint32_t> targets;
   std::uint32_t at = s;
+  int depth = 0;
+  bool counted = true;
   while (static_cast<int>(run.starts.size()) < InstructionsMax && at - s < RoutineMax) {
     const int length = decoder.Length(at);
     if (length == 0 || !image.Contains(at, static_cast<std::uint32_t>(length)) ||
@@ -102,9 +183,8 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(length); ++i)
       if (map.Is(image, at + i, Start | Interior | Data)) return std::nullopt;
     run.starts.push_back(at);
-    // A segment that puts the routine mid-way in it, so that no branch target wraps around.
-    const std::uint16_t cs = at >= 0x8000 ? static_cast<std::uint16_t>((at - 0x8000) >> 4) : 0;
-    const cs_insn* insn = decoder.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
+    const std::uint16_t cs = SegmentFor(at);
+    const cs_insn* insn = DecodeLinear(decoder, at);
     if (insn == nullptr) return std::nullopt;
     if (Unlikely(*insn)) return std::nullopt;
     const cs_x86_op* op = Operand(*insn, 0);
@@ -116,12 +196,21 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
       if (!image.Contains(target) || map.Is(image, target, Interior | Data)) return std::nullopt;
       // A call goes to code found, or to the start of a routine; branches stay in the routine.
       if (IsCall(*insn)) {
-        if (!map.Is(image, target, Start) && !EntryAt(image, decoder, map, target)) return std::nullopt;
+        if (!map.Is(image, target, Start) && EntryAt(image, decoder, map, target) != Entry::Strong) return std::nullopt;
       } else if (!map.Is(image, target, Start)) {
         targets.push_back(target);
       }
     }
     const bool ends = IsReturn(*insn) || IsJump(*insn);
+    // What it pushes it pops before its end; past other changes of SP the count is given up.
+    if (insn->id == X86_INS_PUSH || insn->id == X86_INS_PUSHF || insn->id == X86_INS_PUSHAW) {
+      ++depth;
+    } else if (insn->id == X86_INS_POP || insn->id == X86_INS_POPF || insn->id == X86_INS_POPAW) {
+      if (--depth < 0 && counted) return std::nullopt;
+    } else if (!IsCall(*insn) && !IsReturn(*insn) && WritesSp(*insn)) {
+      counted = false;
+    }
+    if (ends && counted && depth != 0) return std::nullopt;
     const std::size_t n = run.starts.size();
     if (n >= 2 && decoder.Length(run.starts[n - 2]) == 2 && length == 2 && Senseless(image, run.starts[n - 2], at))
       return std::nullopt;
@@ -143,24 +232,43 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
   return run;
 }
 
+// What code does with the byte an IN reads: keeps, tests or changes it.
+bool Keeps(const cs_insn& insn) {
+  switch (insn.id) {
+    case X86_INS_MOV: case X86_INS_AND: case X86_INS_OR: case X86_INS_XOR: case X86_INS_TEST: case X86_INS_CMP:
+    case X86_INS_PUSH: case X86_INS_XCHG: case X86_INS_STOSB: case X86_INS_OUT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// How code makes the byte an OUT writes.
+bool Makes(const cs_insn& insn) {
+  switch (insn.id) {
+    case X86_INS_MOV: case X86_INS_XCHG: case X86_INS_OR: case X86_INS_AND: case X86_INS_XOR: case X86_INS_IN:
+    case X86_INS_POP: case X86_INS_LODSB: case X86_INS_NOT: case X86_INS_INC: case X86_INS_DEC: case X86_INS_ADD:
+    case X86_INS_SUB: case X86_INS_SHR: case X86_INS_SHL:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // AL is set by one of the two instructions before an OUT, or used by one of
 // the two after an IN before anything sets it again.
 bool Fed(const ProgramImage& image, Decoder& decoder, const Run& run, std::uint32_t lin) {
   const bool in = image.Byte(lin) == 0xE4;
   const auto hit = std::find(run.starts.begin(), run.starts.end(), lin);
   if (hit == run.starts.end()) return false;
-  const auto decode = [&](std::uint32_t at) {
-    const std::uint16_t cs = at >= 0x8000 ? static_cast<std::uint16_t>((at - 0x8000) >> 4) : 0;
-    return decoder.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
-  };
   const auto index = hit - run.starts.begin();
   for (std::ptrdiff_t k = 1; k <= 2; ++k) {
     const std::ptrdiff_t i = in ? index + k : index - k;
     if (i < 0 || i >= static_cast<std::ptrdiff_t>(run.starts.size())) return false;
-    const cs_insn* insn = decode(run.starts[static_cast<std::size_t>(i)]);
+    const cs_insn* insn = DecodeLinear(decoder, run.starts[static_cast<std::size_t>(i)]);
     if (insn == nullptr) return false;
-    if (in && UsesAl(*insn, CS_AC_READ)) return true;
-    if (UsesAl(*insn, CS_AC_WRITE)) return !in;
+    if (in && UsesAl(*insn, CS_AC_READ)) return Keeps(*insn);
+    if (UsesAl(*insn, CS_AC_WRITE)) return !in && Makes(*insn);
   }
   return false;
 }
@@ -177,9 +285,10 @@ std::optional<Routine> RoutineAround(const ProgramImage& image, Decoder& decoder
   const std::uint32_t earliest = lin >= image.base + Back ? lin - Back : image.base;
   for (std::uint32_t s = lin + 1; s-- > earliest;) {
     if (map.Is(image, s, Start | Interior | Data)) break;
-    if (!EntryAt(image, decoder, map, s)) continue;
+    const Entry entry = EntryAt(image, decoder, map, s);
+    if (entry == Entry::None) continue;
     const auto run = DecodeRoutine(image, decoder, map, s, lin);
-    if (!run) continue;
+    if (!run || (entry == Entry::Weak && run->starts.size() < WeakRoutineMin)) continue;
     // The nearest routine that holds together decides: read from its start,
     // the occurrence is an instruction that works with AL, or not.
     if (!std::binary_search(run->starts.begin(), run->starts.end(), lin)) return std::nullopt;
