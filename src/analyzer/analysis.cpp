@@ -24,6 +24,7 @@ struct Judge {
   const ProgramImage& image;
   Decoder& decoder;
   const CodeMap& map;
+  RoutineFinder& routines;
   mutable int readings = 0;
 
   // The segment to show an address in: the code's own where it is known.
@@ -112,7 +113,7 @@ struct Judge {
       finding.reason = "not reached; too many occurrences to read the code around each";
       return;
     }
-    if (const auto routine = RoutineAround(image, decoder, map, lin)) {
+    if (const auto routine = routines.Around(lin)) {
       finding.verdict = Verdict::Instruction;
       finding.reason = "not reached from the entry point, but inside a routine that reads as code from " +
                        Address(routine->start) + " to its end at " + Address(routine->end);
@@ -197,6 +198,7 @@ struct Overlay {
   ProgramImage image;
   std::optional<Decoder> decoder;
   CodeMap map;
+  std::optional<RoutineFinder> routines;
   int readings = 0;
 
   explicit Overlay(const ProgramImage& program) {
@@ -216,10 +218,11 @@ void JudgeOverlay(Finding& finding, Overlay& overlay, std::int64_t offset) {
   if (!overlay.decoder) {
     overlay.decoder.emplace(image);
     overlay.map.mark.assign(static_cast<std::size_t>(image.imageSize), 0);
+    overlay.routines.emplace(image, *overlay.decoder, overlay.map);
   }
   const std::uint32_t lin = image.Linear(offset);
   if (InText(image, lin) || SenselessNeighbours(image, overlay.map, lin)) return;
-  if (const auto routine = RoutineAround(image, *overlay.decoder, overlay.map, lin)) {
+  if (const auto routine = overlay.routines->Around(lin)) {
     finding.verdict = Verdict::Instruction;
     finding.reason = "in the overlay past the load image, inside a routine that reads as code from file offset " +
                      std::to_string(image.FileOffset(routine->start)) + " to " + std::to_string(image.FileOffset(routine->end));
@@ -257,7 +260,8 @@ Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
   if (occurrences.empty()) return analysis;
   Decoder decoder(image);
   const CodeMap map = analysis.packer.empty() ? Descend(image, decoder) : CodeMap{};
-  const Judge judge{image, decoder, map};
+  RoutineFinder routines(image, decoder, map);
+  const Judge judge{image, decoder, map, routines};
   Overlay overlay(image);
   for (const Occurrence& occurrence : occurrences) {
     Finding finding;

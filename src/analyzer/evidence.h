@@ -43,10 +43,22 @@ struct Routine {
   std::uint32_t start = 0;
   std::uint32_t end = 0;  // past its return or jump
 };
-// The routine that holds the occurrence at `lin` as an instruction, with AL
-// set before an OUT or used after an IN.
-std::optional<Routine> RoutineAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map,
-                                     std::uint32_t lin);
+class RoutineFinder {
+ public:
+  RoutineFinder(const ProgramImage& image, Decoder& decoder, const CodeMap& map);
+  // The routine that holds the occurrence at `lin` as an instruction, with
+  // AL set right before an OUT or used right after an IN.
+  std::optional<Routine> Around(std::uint32_t lin);
+
+ private:
+  static constexpr std::uint32_t BadBit = 0x80000000u;
+  const ProgramImage& image_;
+  Decoder& decoder_;
+  const CodeMap& map_;
+  std::vector<std::uint32_t> stop_;  // per byte: 0 not yet read, else Stop's answer + 1
+  std::vector<std::uint32_t> path_;
+  std::uint32_t Stop(std::uint32_t at, bool& bad);
+};
 // Port accesses back to back, at `first` and `second`, that no code makes: the
 // byte read from port 61h written to the timer, or one byte written to both ports.
 bool Senseless(const ProgramImage& image, std::uint32_t first, std::uint32_t second);

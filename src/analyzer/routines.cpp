@@ -84,16 +84,15 @@ const cs_insn* DecodeLinear(Decoder& decoder, std::uint32_t at) {
   return decoder.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
 }
 
-// Code ends at `end`: a few instructions read in step from shortly before, of
-// the kinds code holds, land exactly there.
+// Code ends at `end`: a few instructions read in step from shortly before,
+// none of the kinds data makes, land exactly there.
 bool CodeEndsAt(const ProgramImage& image, Decoder& decoder, std::uint32_t end) {
   for (std::uint32_t from = end >= image.base + 12 ? end - 12 : image.base; from + 2 <= end; ++from) {
     std::uint32_t at = from;
     int count = 0;
     while (at < end) {
       const int length = decoder.Length(at);
-      const cs_insn* insn = length == 0 ? nullptr : DecodeLinear(decoder, at);
-      if (insn == nullptr || OddInstruction(image, at, length) || Unlikely(*insn)) break;
+      if (length == 0 || OddInstruction(image, at, length)) break;
       at += static_cast<std::uint32_t>(length);
       ++count;
     }
@@ -280,13 +279,62 @@ bool SenselessNeighbours(const ProgramImage& image, const CodeMap& map, std::uin
   return image.Contains(lin + 2, 2) && free(lin + 2) && free(lin + 3) && Senseless(image, lin, lin + 2);
 }
 
-std::optional<Routine> RoutineAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map,
-                                     std::uint32_t lin) {
+RoutineFinder::RoutineFinder(const ProgramImage& image, Decoder& decoder, const CodeMap& map)
+    : image_(image), decoder_(decoder), map_(map) {}
+
+// Where a reading from `at` first meets a return or jump (`bad` false) or a
+// place no routine holds (`bad` true). Remembered for every byte the reading
+// passes, so that all readings together decode each byte once.
+std::uint32_t RoutineFinder::Stop(std::uint32_t at, bool& bad) {
+  if (stop_.empty()) stop_.assign(static_cast<std::size_t>(image_.imageSize), 0);
+  std::vector<std::uint32_t>& path = path_;
+  path.clear();
+  std::uint32_t result = 0;
+  for (std::uint32_t cur = at;;) {
+    if (!image_.Contains(cur)) {
+      result = BadBit | (cur - image_.base);
+      break;
+    }
+    if (const std::uint32_t known = stop_[cur - image_.base]; known != 0) {
+      result = known - 1;
+      break;
+    }
+    const int length = decoder_.Length(cur);
+    const cs_insn* insn = length == 0 || OddInstruction(image_, cur, length) ? nullptr : DecodeLinear(decoder_, cur);
+    bool marked = false;
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(length); ++i)
+      marked = marked || map_.Is(image_, cur + i, Start | Interior | Data);
+    if (insn == nullptr || marked || !image_.Contains(cur, static_cast<std::uint32_t>(length)) ||
+        OddInstruction(image_, cur, length) || Unlikely(*insn)) {
+      result = BadBit | (cur - image_.base);
+      break;
+    }
+    if (IsReturn(*insn) || IsJump(*insn)) {
+      result = cur - image_.base;
+      break;
+    }
+    path.push_back(cur);
+    cur += static_cast<std::uint32_t>(length);
+  }
+  for (const std::uint32_t p : path) stop_[p - image_.base] = result + 1;
+  if (image_.Contains(at)) stop_[at - image_.base] = result + 1;
+  bad = (result & BadBit) != 0;
+  return image_.base + (result & ~BadBit);
+}
+
+std::optional<Routine> RoutineFinder::Around(std::uint32_t lin) {
+  const ProgramImage& image = image_;
+  Decoder& decoder = decoder_;
+  const CodeMap& map = map_;
   const std::uint32_t earliest = lin >= image.base + Back ? lin - Back : image.base;
   for (std::uint32_t s = lin + 1; s-- > earliest;) {
     if (map.Is(image, s, Start | Interior | Data)) break;
     const Entry entry = EntryAt(image, decoder, map, s);
     if (entry == Entry::None) continue;
+    // Readings that meet a place no routine holds, or end before the occurrence, are no candidates.
+    bool bad = false;
+    const std::uint32_t stop = Stop(s, bad);
+    if (bad || stop < lin || stop - s > RoutineMax) continue;
     const auto run = DecodeRoutine(image, decoder, map, s, lin);
     if (!run || (entry == Entry::Weak && run->starts.size() < WeakRoutineMin)) continue;
     // The nearest routine that holds together decides: read from its start,
