@@ -124,7 +124,11 @@ Entry EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, s
     return text == 3 ? Entry::Strong : Entry::Weak;
   }
   for (std::uint32_t back = 1; back <= 3 && s >= image.base + back; ++back) {
-    if (decoder.Length(s - back) != static_cast<int>(back) || !decoder.Transfer(s - back)) continue;
+    // Only these bytes start a return or jump of that length; the test spares decoding every byte.
+    const unsigned op = byte(back);
+    const bool transfer = back == 1 ? ret(op) : back == 2 ? op == 0xEB || op == 0xFF
+                                                          : op == 0xC2 || op == 0xCA || op == 0xE9 || op == 0xFF;
+    if (!transfer || decoder.Length(s - back) != static_cast<int>(back) || !decoder.Transfer(s - back)) continue;
     const cs_insn* insn = DecodeLinear(decoder, s - back);
     if (insn == nullptr || Unlikely(*insn)) continue;
     return CodeEndsAt(image, decoder, s - back) ? Entry::Strong : Entry::Weak;
