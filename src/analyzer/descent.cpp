@@ -289,7 +289,7 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
     if (const auto target = work.regs.Get(op->reg)) {
       Push(work.cs, target->value, work.regs, work.origin);
     } else if (const auto table = work.regs.TableOf(op->reg)) {
-      indirect_.push_back({work.cs, *table, true, false, lin, work.origin});
+      indirect_.push_back({work.cs, *table, true, false, lin, work.origin, true});
     }
     return;
   }
@@ -302,20 +302,21 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
   const auto offset = Offset(work, *op);
   Indirect site;
   site.cs = work.cs;
-  site.at = LinearOf(seg->value, offset.value_or(static_cast<std::uint16_t>(op->mem.disp)));
-  site.indexed = !offset;
   site.far = far;
   site.site = lin;
   site.origin = work.origin;
-  indirect_.push_back(site);
-  // Registers known on the first path into a loop change on the next rounds:
-  // [table+BX] is a table whatever BX held first.
+  // [table+BX] is a table whatever BX held on the path that came here first
+  // (its value on one path, or in a loop's first round, says little), read
+  // entry by entry; [BX] with BX known is one pointer.
   const bool registers = op->mem.base != X86_REG_INVALID || op->mem.index != X86_REG_INVALID;
-  if (offset && registers && op->mem.disp != 0) {
+  if (offset && !(registers && op->mem.disp != 0)) {
+    site.at = LinearOf(seg->value, *offset);
+    site.indexed = false;
+  } else {
     site.at = LinearOf(seg->value, static_cast<std::uint16_t>(op->mem.disp));
     site.indexed = true;
-    indirect_.push_back(site);
   }
+  indirect_.push_back(site);
 }
 
 }  // namespace analyzer

@@ -59,6 +59,7 @@ class Descent {
     bool far = false;
     std::uint32_t site = 0;   // linear address of the JMP or CALL
     std::uint16_t origin = 0;
+    bool list = false;        // a register loaded from it is called: a list that may hold empty slots
   };
   enum class Callee { Returns, NoReturn, InlineData };
 
