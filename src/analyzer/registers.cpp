@@ -160,6 +160,8 @@ void Registers::Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage&
   const cs_x86_op* src = Operand(insn, 1);
   switch (insn.id) {
     case X86_INS_MOV:
+      // MOV SP,BP and the like: the words pushed before are no longer on top.
+      if (dest != nullptr && dest->type == X86_OP_REG && (dest->reg == X86_REG_SP || dest->reg == X86_REG_ESP)) depth_ = 0;
       if (dest != nullptr && src != nullptr && dest->type == X86_OP_REG) {
         if (auto value = Source(insn, *src, lin, image)) {
           Set(dest->reg, *value);
