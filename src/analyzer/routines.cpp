@@ -140,18 +140,6 @@ Entry EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, s
 // beside the occurrence and its end.
 constexpr std::size_t WeakRoutineMin = 3;
 
-}  // namespace
-
-bool Senseless(const ProgramImage& image, std::uint32_t first, std::uint32_t second) {
-  const auto kind = [&](std::uint32_t at) {
-    const std::uint8_t op = image.Byte(at), port = image.Byte(at + 1);
-    return op == 0xE4 && port == 0x61 ? 1 : op == 0xE6 && port == 0x42 ? 2 : op == 0xE6 && port == 0x61 ? 3 : 0;
-  };
-  const int a = kind(first), b = kind(second);
-  return (a == 1 && b == 2) || (a == 2 && b == 3) || (a == 3 && b == 2);
-}
-
-namespace {
 
 bool WritesSp(const cs_insn& insn) {
   const cs_detail* detail = insn.detail;
