@@ -4,7 +4,8 @@
 ; and IN AL,61h. This driver answers them and plays what the PC speaker would
 ; have played on an 8-bit DAC (a Covox) on the parallel port's data register:
 ;   INT 60h  the byte goes on to port 42h (timer channel 2 keeps its divisor);
-;            the driver follows the divisor, low byte then high byte.
+;            the driver follows the divisor, low byte then high byte, or takes
+;            single bytes as samples (below).
 ;   INT 61h  port 61h gets the byte with the speaker data bit (1) cleared, so
 ;            the speaker stays silent and the gate (bit 0) still acts; the
 ;            driver keeps bits 0 and 1.
@@ -14,27 +15,48 @@
 ; wave of 1193182/divisor Hz, with the gate off it follows bit 1 itself
 ; (programs that move the speaker cone by hand), and with data off it is low.
 ;
-; Timer channel 0 runs at 1193182/RATE_DIV Hz (about 19.9 kHz) and its
-; interrupt writes one sample each time. It adds up the timer counts it sees
-; and calls the old INT 08h each time 65536 have passed, as often as the
-; unchanged timer did, so the BIOS clock and INT 1Ch hooks stay right. A
-; program that hooks INT 08h through DOS (INT 21h functions 25h and 35h) gets
-; the same 18.2 Hz: the driver keeps such a handler in its chain instead of in
-; the vector.
+; The time base is the real-time clock's periodic interrupt (IRQ 8, INT 70h)
+; at 8192 Hz, one DAC write a tick. Timer channel 0 stays the program's: a
+; game that sets its own rate and INT 08h handler keeps both, and the BIOS
+; clock is untouched. The clock runs only while something can be heard and
+; stops after QUIET ticks of silence, so a silent program pays nothing. While
+; the BIOS waits (INT 15h functions 83h and 86h, flag at 0040:00A0) its own
+; INT 70h handler still gets every eighth tick, 1024 a second as it expects.
 ;
-; The timer cannot tell the driver about OUT 43h, which resets channel 2's
-; low/high byte order. So the driver pairs INT 60h calls itself: a byte is a
-; high byte only when a low byte came less than about 2 ms (HIGH_WAIT samples)
-; before. A program that writes 43h, low, high, as programs do, always stays in
-; step; one that broke a pair off is back in step after a 2 ms pause.
+; Samples: timer channel 2 in mode 0, low byte only, takes one byte per tick
+; of a fast timer; its output is high for a time that follows the byte, which
+; the speaker averages into a level. The driver cannot see OUT 43h, so it
+; tells such bytes from divisor pairs by their rhythm: pairs come two at a
+; time, samples one by one at a steady rate. Once STREAM_MIN low bytes in a
+; row came within STREAM_GAP ticks of the byte before, each byte is a DAC level
+; until PWM_GAP ticks pass without one.
+;
+; A program that moves the speaker bit with interrupts off (CLI) stops the
+; clock. INT 61h sees that in the caller's flags: it then writes the samples
+; due since its last call itself, timed by timer channel 0's count (which
+; counts down by two each timer clock in the BIOS's square-wave mode 3).
+;
+; DOSBox's Covox (disney=true) plays port writes only after two falling edges
+; on control bit 1, 0.01 to 2 ms apart, then measures the rate of the data
+; writes and plays at that rate; it switches off after 100 ms without a write.
+; So each start sends the two edges LOCK_TICKS ticks apart before the first sample.
+; A real Covox listens to the data lines only and ignores them.
 ;
 ; Build: nasm -f bin -o VUNTA.COM vunta.asm
         cpu     8086
         org     100h
 
-RATE_DIV        equ     60              ; timer counts per sample: 19886 Hz
-HIGH_WAIT       equ     40              ; samples a low byte waits for its high byte
-LOCK_SAMPLES    equ     40              ; samples held back while DOSBox locks on
+RTC_RATE        equ     3               ; register A rate 3: 32768 / 4 = 8192 Hz
+STEP            equ     37287           ; timer clocks a tick, in 1/256: 1193182 * 256 / 8192
+MIN_DIVISOR     equ     292             ; 4086 Hz, half the sample rate: above it, the middle
+WAIT_EVERY      equ     8               ; ticks for each tick of the BIOS's 1024 Hz wait
+QUIET           equ     1024            ; ticks of silence before the clock stops: 125 ms
+LOCK_TICKS      equ     14              ; ticks from the first edge to the second: 1.6 ms
+STREAM_GAP      equ     2               ; ticks between sample bytes at most
+STREAM_MIN      equ     4               ; low bytes so close in a row make a stream
+PWM_GAP         equ     16              ; ticks without a byte that end a stream: 2 ms
+CATCH_MAX       equ     255             ; samples written at most by one call under CLI
+WAIT_FLAG       equ     4A0h            ; 0000:04A0, 0040:00A0: a BIOS wait is running
 ; Not 0: DOSBox drops a last sample of 0 when its Covox buffer runs short.
 LOW             equ     20h             ; DAC level of a speaker input at 0
 HIGH            equ     0E0h            ; and at 1
@@ -42,59 +64,165 @@ MIDDLE          equ     80h             ; a tone above half the sample rate
 
 start:  jmp     install
 signature:
-        db      'VUNTA1'
+        db      'VUNTA2'
 SIG_LEN         equ     $ - signature
 
 ; The resident data.
 port:   dw      378h                    ; the DAC: the parallel port's data register
-old08:  dd      0                       ; the chain: the BIOS clock, or a program's hook
-old21:  dd      0
+old70:  dd      0                       ; the vectors as found, in /U's order
 old60:  dd      0
 old61:  dd      0
 old62:  dd      0
-limit:  dw      0FFFFh                  ; divisor - 1 (divisor 0 counts 65536)
-phase:  dw      0                       ; half timer counts since the wave last flipped
-clock:  dw      0                       ; timer counts since the old INT 08h last ran
-square: db      0FFh                    ; the square wave: 0FFh high, 0 low
+rtc:    db      1                       ; 0: no real-time clock (PC, XT)
+reg_a:  db      26h                     ; registers A and B and the interrupt
+reg_b:  db      02h                     ; masks as found at loading
+mask21: db      0
+mask_a1: db     0
+control: db     0                       ; the port's control register, bit 1 low
+running: db     0                       ; the clock ticks for the driver
+locking: db     0                       ; ticks left of the lock-on
+chained: db     0                       ; the BIOS handler ended this interrupt
+ticks:  dw      0
+quiet:  dw      0                       ; ticks left before the clock stops
 speaker: db     0                       ; the program's bits 0 (gate) and 1 (data)
-pending: db     0                       ; samples left for the high byte, 0: next is low
+period: dd      10000h * 256            ; the divisor in 1/256 timer clocks
+half:   dd      8000h * 256             ; the part of it with the output high
+phase:  dd      0                       ; 1/256 timer clocks into the period
+audible: db     1                       ; the divisor is at least MIN_DIVISOR
+pending: db     0                       ; a low byte waits for its high byte
 low_byte: db    0
-hold:   db      0                       ; samples left before the first DAC write
+last_tick: db   0                       ; ticks (low byte) at the last INT 60h
+stream: db      0                       ; low bytes in a row close to the one before
+pwm:    db      0                       ; the bytes are samples
+sample: db      0
+based:  db      0                       ; CLI: base holds channel 0's count
+base:   dw      0
+clock:  dw      0                       ; CLI: the BIOS clock at the last call
+due:    dd      0                       ; CLI: 1/256 timer clocks not yet written
 
-; INT 60h: OUT 42h,AL. The timer takes a new divisor once both bytes are in.
+; INT 60h: OUT 42h,AL.
 int60:  out     42h, al
-        cmp     byte [cs:pending], 0
-        jne     .high
-        mov     [cs:low_byte], al
-        mov     byte [cs:pending], HIGH_WAIT
-        iret
-.high:  mov     byte [cs:pending], 0
         push    ax
+        push    bx
+        push    dx
+        push    ds
+        push    cs
+        pop     ds
+        mov     bl, [ticks]             ; ticks since the byte before
+        mov     bh, bl
+        sub     bl, [last_tick]
+        mov     [last_tick], bh
+        cmp     byte [pwm], 0
+        je      .pairs
+        cmp     bl, PWM_GAP
+        ja      .ended
+        mov     [sample], al
+        jmp     short .heard
+.ended: mov     byte [pwm], 0
+        mov     byte [pending], 0
+.pairs: cmp     byte [pending], 0
+        je      .low
+        cmp     bl, 1
+        ja      .low                    ; its low byte is too old: a new pair
+        mov     byte [pending], 0
         mov     ah, al
-        mov     al, [cs:low_byte]
-        dec     ax
-        mov     [cs:limit], ax
-        cmp     [cs:phase], ax          ; past the new half period: flip next
-        jbe     .done
-        mov     [cs:phase], ax
-.done:  pop     ax
+        mov     al, [low_byte]
+        call    divisor
+        jmp     short .heard
+.low:   mov     [low_byte], al
+        mov     byte [pending], 1
+        cmp     bl, STREAM_GAP
+        ja      .apart
+        inc     byte [stream]
+        cmp     byte [stream], STREAM_MIN
+        jb      .heard
+        mov     byte [pwm], 1
+        mov     [sample], al
+        jmp     short .heard
+.apart: mov     byte [stream], 0
+.heard: call    wake
+        pop     ds
+        pop     dx
+        pop     bx
+        pop     ax
         iret
+
+; AX: the divisor written (0 counts 65536).
+divisor:
+        xor     dx, dx                  ; DX:AX = divisor * 256
+        mov     dl, ah
+        mov     ah, al
+        xor     al, al
+        or      dx, dx
+        jnz     .set
+        or      ax, ax
+        jnz     .set
+        mov     dx, 100h
+.set:   mov     [period], ax
+        mov     [period + 2], dx
+        mov     byte [audible], 1
+        or      dh, dh
+        jnz     .heard
+        cmp     dx, MIN_DIVISOR >> 8
+        ja      .heard
+        jb      .silent
+        cmp     ax, (MIN_DIVISOR & 0FFh) << 8
+        jae     .heard
+.silent:
+        mov     byte [audible], 0
+.heard: shr     dx, 1                   ; mode 3: high for the longer half
+        rcr     ax, 1
+        mov     [half], ax
+        mov     [half + 2], dx
+        mov     ax, [phase + 2]         ; past the new period: start it again
+        cmp     ax, [period + 2]
+        jb      .done
+        ja      .again
+        mov     ax, [phase]
+        cmp     ax, [period]
+        jb      .done
+.again: xor     ax, ax
+        mov     [phase], ax
+        mov     [phase + 2], ax
+.done:  ret
 
 ; INT 61h: OUT 61h,AL. A gate that rises starts channel 2 anew, output high.
 int61:  push    ax
+        push    bx
+        push    cx
+        push    dx
+        push    ds
+        push    bp
+        mov     bp, sp
+        push    cs
+        pop     ds
         mov     ah, al
         and     al, 0FDh
         out     61h, al
         and     ah, 03h
-        mov     al, [cs:speaker]
-        mov     [cs:speaker], ah
+        mov     al, [speaker]
+        mov     [speaker], ah
         not     al
         and     al, ah
         test    al, 01h
-        jz      .done
-        mov     word [cs:phase], 0
-        mov     byte [cs:square], 0FFh
-.done:  pop     ax
+        jz      .kept
+        xor     ax, ax
+        mov     [phase], ax
+        mov     [phase + 2], ax
+.kept:  test    byte [bp + 12 + 5], 02h ; the caller's interrupt flag
+        jz      .direct
+        call    ours
+        jne     .direct
+        call    wake
+        jmp     short .done
+.direct:
+        call    direct
+.done:  pop     bp
+        pop     ds
+        pop     dx
+        pop     cx
+        pop     bx
+        pop     ax
         iret
 
 ; INT 62h: IN AL,61h.
@@ -105,64 +233,295 @@ int62:  in      al, 61h
         or      al, 02h
 .done:  iret
 
-; INT 21h: functions 25h and 35h for INT 08h set and read the chain.
-int21:  cmp     ax, 2508h
-        je      .set
-        cmp     ax, 3508h
-        je      .get
-        jmp     far [cs:old21]
-.set:   mov     [cs:old08], dx
-        mov     [cs:old08 + 2], ds
-        iret
-.get:   les     bx, [cs:old08]
-        iret
-
-; INT 08h, once a sample: one DAC write, and the old INT 08h at 18.2 Hz.
-int08:  push    ax
+; The clock: one DAC write a tick.
+int70:  cmp     byte [cs:running], 0
+        jne     .mine
+        jmp     far [cs:old70]
+.mine:  push    ax
         push    dx
-        cmp     byte [cs:pending], 0
-        je      .level
-        dec     byte [cs:pending]
-.level: mov     al, [cs:speaker]
-        cmp     al, 03h
-        jne     .plain
-        mov     dx, [cs:limit]
-        cmp     dx, 2 * RATE_DIV - 1
-        jb      .middle
-        mov     ax, [cs:phase]          ; a half period is divisor half counts
-        add     ax, 2 * RATE_DIV
-        jc      .flip
-        cmp     ax, dx
-        jbe     .same
-.flip:  sub     ax, dx
-        dec     ax
-        not     byte [cs:square]
-.same:  mov     [cs:phase], ax
-        mov     al, [cs:square]
-        jmp     short .scale
-.plain: shr     al, 1                   ; bit 1 alone: 0 or 0FFh
-        and     al, 01h
-        neg     al
-.scale: and     al, HIGH - LOW
-        add     al, LOW
-.write: cmp     byte [cs:hold], 0
-        jne     .held
-        mov     dx, [cs:port]
+        push    ds
+        push    es
+        push    cs
+        pop     ds
+        xor     ax, ax
+        mov     es, ax
+        inc     word [ticks]
+        mov     byte [based], 0
+        mov     byte [chained], 0
+        test    byte [es:WAIT_FLAG], 01h
+        jz      .ack
+        test    byte [ticks], WAIT_EVERY - 1
+        jnz     .ack
+        pushf                           ; it counts its wait, reads register C
+        call    far [old70]             ; and ends the interrupt
+        mov     byte [chained], 1
+        mov     al, 0Bh                 ; and clears the enable bit at the end
+        call    cmos_read
+        or      al, 40h
+        mov     ah, al
+        mov     al, 0Bh
+        call    cmos_write
+        jmp     short .index
+.ack:   mov     al, 0Ch                 ; reading register C acknowledges
+        call    cmos_read
+.index: mov     al, 0Dh                 ; the index left where the BIOS leaves it
+        out     70h, al
+        mov     al, [locking]
+        or      al, al
+        jz      .play
+        dec     al
+        mov     [locking], al
+        jz      .last
+        cmp     al, LOCK_TICKS - 1
+        jne     .done
+        call    pulse
+        jmp     short .done
+.last:  call    pulse
+.play:  call    level
+        mov     dx, [port]
         out     dx, al
-.count: add     word [cs:clock], RATE_DIV
-        jc      .chain
-        mov     al, 20h                 ; end of interrupt, as the old handler would
+        cmp     byte [pwm], 0
+        je      .tone
+        mov     al, [ticks]
+        sub     al, [last_tick]
+        cmp     al, PWM_GAP
+        jbe     .done
+        mov     byte [pwm], 0
+        mov     byte [pending], 0
+.tone:  cmp     byte [speaker], 03h
+        jne     .quiet
+        cmp     byte [audible], 0
+        je      .quiet
+        mov     word [quiet], QUIET
+        jmp     short .done
+.quiet: dec     word [quiet]
+        jnz     .done
+        call    stop
+.done:  cmp     byte [chained], 0
+        jne     .out
+        mov     al, 20h
+        out     0A0h, al
         out     20h, al
+.out:   pop     es
+        pop     ds
         pop     dx
         pop     ax
         iret
-.chain: pop     dx
-        pop     ax
-        jmp     far [cs:old08]          ; it ends the interrupt and returns
-.middle: mov    al, MIDDLE
-        jmp     short .write
-.held:  dec     byte [cs:hold]
-        jmp     short .count
+
+; AL: the DAC level of the speaker's input for the next sample.
+level:  mov     al, [speaker]
+        test    al, 02h
+        jz      .low
+        cmp     byte [pwm], 0
+        jne     .sample
+        test    al, 01h
+        jz      .high
+        cmp     byte [audible], 0
+        je      .middle
+        mov     ax, [phase]
+        mov     dx, [phase + 2]
+        add     ax, STEP
+        adc     dx, 0
+        cmp     dx, [period + 2]
+        jb      .inside
+        ja      .wrap
+        cmp     ax, [period]
+        jb      .inside
+.wrap:  sub     ax, [period]
+        sbb     dx, [period + 2]
+.inside:
+        mov     [phase], ax
+        mov     [phase + 2], dx
+        cmp     dx, [half + 2]
+        jb      .high
+        ja      .low
+        cmp     ax, [half]
+        jb      .high
+.low:   mov     al, LOW
+        ret
+.high:  mov     al, HIGH
+        ret
+.middle:
+        mov     al, MIDDLE
+        ret
+.sample:
+        mov     al, [sample]
+        ret
+
+; Something can be heard: the clock runs QUIET ticks more at least.
+wake:   mov     word [quiet], QUIET
+        cmp     byte [running], 0
+        jne     .done
+        call    ours
+        jne     .done
+        mov     byte [running], 1
+        mov     byte [locking], LOCK_TICKS
+        mov     al, 0Ah
+        call    cmos_read
+        and     al, 0F0h
+        or      al, RTC_RATE
+        mov     ah, al
+        mov     al, 0Ah
+        call    cmos_write
+        mov     al, 0Bh
+        call    cmos_read
+        or      al, 40h
+        mov     ah, al
+        mov     al, 0Bh
+        call    cmos_write
+        mov     al, 0Ch                 ; nothing pending
+        call    cmos_read
+        in      al, 0A1h                ; IRQ 8, and the cascade on IRQ 2
+        and     al, 0FEh
+        out     0A1h, al
+        in      al, 21h
+        and     al, 0FBh
+        out     21h, al
+.done:  ret
+
+; The clock back to the BIOS's rate; its interrupt off unless a BIOS wait runs.
+; Whatever pairs or samples were under way are over.
+stop:   mov     byte [running], 0
+        mov     byte [pending], 0
+        mov     byte [stream], 0
+        mov     byte [pwm], 0
+        mov     ah, [reg_a]
+        mov     al, 0Ah
+        call    cmos_write
+        push    es
+        xor     ax, ax
+        mov     es, ax
+        mov     ah, [reg_b]
+        and     ah, 40h
+        test    byte [es:WAIT_FLAG], 01h
+        pop     es
+        jz      .off
+        mov     ah, 40h
+.off:   mov     al, 0Bh
+        call    cmos_read
+        and     al, 0BFh
+        or      ah, al
+        mov     al, 0Bh
+        jmp     short cmos_write
+
+; ZF set when INT 70h points here and the machine has the clock.
+ours:   push    es
+        push    ax
+        xor     ax, ax
+        mov     es, ax
+        cmp     byte [rtc], 0
+        je      .no
+        cmp     word [es:70h * 4], int70
+        jne     .no
+        mov     ax, cs
+        cmp     [es:70h * 4 + 2], ax
+.no:    pop     ax
+        pop     es
+        ret
+
+cmos_read:
+        out     70h, al
+        in      al, 71h
+        ret
+; AL: the register, AH: its new value.
+cmos_write:
+        out     70h, al
+        mov     al, ah
+        out     71h, al
+        ret
+
+; Control bit 1 up, then down: one falling edge.
+pulse:  push    dx
+        mov     dx, [port]
+        add     dx, 2
+        mov     al, [control]
+        or      al, 02h
+        out     dx, al
+        and     al, 0FDh
+        out     dx, al
+        pop     dx
+        ret
+
+; INT 61h with the clock stopped: the samples due since the last call are
+; written now, the level held until this call, so the DAC keeps its steady
+; rate. A tick since then (the clock runs after all) starts the count anew.
+direct: push    es
+        xor     ax, ax
+        mov     es, ax
+        mov     ax, [es:46Ch]           ; the BIOS clock: a pause of two ticks
+        pop     es                      ; or more starts the count anew
+        mov     bx, ax
+        sub     ax, [clock]
+        mov     [clock], bx
+        cmp     ax, 2
+        jae     .base
+        cmp     byte [based], 0
+        jne     .catch
+.base:  call    count
+        mov     [base], ax
+        xor     ax, ax
+        mov     [due], ax
+        mov     [due + 2], ax
+        mov     byte [based], 1
+        cmp     byte [running], 0
+        jne     .done
+        call    pulse                   ; the Covox may be off: lock on anew
+        mov     cx, LOCK_TICKS - 1
+.hold:  call    advance
+        cmp     word [due + 2], 0
+        jne     .step
+        cmp     word [due], STEP
+        jb      .hold
+.step:  sub     word [due], STEP
+        sbb     word [due + 2], 0
+        loop    .hold
+        call    pulse
+        call    wake
+        mov     byte [locking], 0
+        ret
+.catch: call    advance
+        mov     cx, CATCH_MAX
+.more:  cmp     word [due + 2], 0
+        jne     .write
+        cmp     word [due], STEP
+        jb      .done
+.write: sub     word [due], STEP
+        sbb     word [due + 2], 0
+        call    level
+        mov     dx, [port]
+        out     dx, al
+        loop    .more
+        xor     ax, ax                  ; too far behind: a pause, not sound
+        mov     [due], ax
+        mov     [due + 2], ax
+.done:  ret
+
+; The timer clocks since the last count go to due.
+advance:
+        push    cx
+        call    count
+        mov     bx, [base]
+        mov     [base], ax
+        sub     bx, ax                  ; two a clock
+        mov     ax, bx
+        mov     dx, bx
+        mov     cl, 7
+        shl     ax, cl
+        mov     cl, 9
+        shr     dx, cl
+        add     [due], ax
+        adc     [due + 2], dx
+        pop     cx
+        ret
+
+; AX: timer channel 0's count.
+count:  mov     al, 0                   ; latch it
+        out     43h, al
+        in      al, 40h
+        mov     ah, al
+        in      al, 40h
+        xchg    al, ah
+        ret
 resident_end:
 
 ; The rest runs once and is not kept.
@@ -184,58 +543,43 @@ install:
         jz      .ported
         mov     [port], ax
 .ported:
-        mov     al, 08h
-        mov     di, old08
-        call    get_vector
-        mov     al, 21h
-        call    get_vector
-        mov     al, 60h
-        call    get_vector
-        mov     al, 61h
-        call    get_vector
-        mov     al, 62h
-        call    get_vector
-        mov     ax, 2560h
-        mov     dx, int60
+        ; The real-time clock's register D reads 80h (valid RAM and time);
+        ; a PC or XT has nothing at these ports.
+        mov     al, 0Dh
+        call    cmos_read
+        cmp     al, 80h
+        je      .clock
+        mov     byte [rtc], 0
+.clock: mov     al, 0Ah
+        call    cmos_read
+        mov     [reg_a], al
+        mov     al, 0Bh
+        call    cmos_read
+        mov     [reg_b], al
+        in      al, 21h
+        mov     [mask21], al
+        in      al, 0A1h
+        mov     [mask_a1], al
+        mov     si, own
+        mov     di, old70
+.take:  lodsb
+        or      al, al
+        jz      .taken
+        mov     ah, 35h
         int     21h
-        mov     ax, 2561h
-        mov     dx, int61
+        mov     [di], bx
+        mov     [di + 2], es
+        add     di, 4
+        mov     ah, 25h
+        mov     dx, [si]
         int     21h
-        mov     ax, 2562h
-        mov     dx, int62
-        int     21h
-
-        ; DOSBox plays port writes only once it has seen two falling edges on
-        ; control bit 1, about 1 ms apart, before the data. The timer holds
-        ; the data back meanwhile and counts the time.
-        mov     byte [hold], LOCK_SAMPLES
-        mov     dx, [port]
+        add     si, 2
+        jmp     short .take
+.taken: mov     dx, [port]              ; bit 1 low, data lines out
         add     dx, 2
         in      al, dx
-        and     al, 0DFh                ; data lines out (bidirectional ports)
+        and     al, 0DDh
         mov     [control], al
-        call    pulse
-        xor     ax, ax
-        mov     es, ax
-        cli
-        mov     al, 36h                 ; channel 0, low then high byte, square wave
-        out     43h, al
-        mov     al, RATE_DIV
-        out     40h, al
-        mov     al, 0
-        out     40h, al
-        mov     word [es:08h * 4], int08
-        mov     [es:08h * 4 + 2], cs
-        sti
-        mov     ax, 2521h
-        mov     dx, int21
-        int     21h
-        mov     dx, [port]
-        add     dx, 2
-.wait:  cmp     byte [hold], LOCK_SAMPLES - 20
-        ja      .wait
-        call    pulse
-        mov     al, [control]
         out     dx, al
 
         mov     es, [2Ch]               ; the resident part needs no environment
@@ -248,26 +592,13 @@ install:
         call    print_hex
         mov     dx, msg_loaded_end
         call    print
-        mov     dx, (resident_end - $$ + 100h + 15) / 16
+        cmp     byte [rtc], 0
+        jne     .stay
+        mov     dx, msg_no_clock
+        call    print
+.stay:  mov     dx, (resident_end - $$ + 100h + 15) / 16
         mov     ax, 3100h
         int     21h
-
-; Control bit 1 up, then down: one falling edge. DX: the control register.
-pulse:  mov     al, [control]
-        or      al, 02h
-        out     dx, al
-        and     al, 0FDh
-        out     dx, al
-        ret
-
-; Saves the vector AL at DI and moves DI on.
-get_vector:
-        mov     ah, 35h
-        int     21h
-        mov     [di], bx
-        mov     [di + 2], es
-        add     di, 4
-        ret
 
 ; ZF set, ES its segment, when one of the vectors the driver takes points
 ; into a resident VUNTA (another program may have taken the others since).
@@ -296,8 +627,9 @@ find_resident:
 .none:  or      al, 1                   ; ZF clear
 .found: ret
 
-; /U: puts back the timer and the vectors and frees the resident copy, but only
-; while every vector it took still points to it.
+; /U: stops the clock, puts back its rate, its interrupt and the masks as they
+; were and the vectors, and frees the resident copy, but only while every
+; vector it took still points to it.
 unload: call    find_resident
         je      .found
         mov     dx, msg_absent
@@ -320,18 +652,26 @@ unload: call    find_resident
         jne     .refuse
         add     si, 3
         jmp     short .check
-.free:  mov     ds, bp                  ; the resident copy's own saved vectors
+.free:  mov     ds, bp                  ; the resident copy's own data
         cli
-        mov     al, 36h                 ; channel 0 back to 65536 counts: 18.2 Hz
-        out     43h, al
-        xor     al, al
-        out     40h, al
-        out     40h, al
-        mov     si, old08
-        mov     di, 08h * 4
-        movsw
-        movsw
-        mov     di, 21h * 4
+        cmp     byte [running], 0
+        je      .stopped
+        call    stop
+        in      al, 0A1h
+        and     al, 0FEh
+        mov     ah, [mask_a1]
+        and     ah, 01h
+        or      al, ah
+        out     0A1h, al
+        in      al, 21h
+        and     al, 0FBh
+        mov     ah, [mask21]
+        and     ah, 04h
+        or      al, ah
+        out     21h, al
+.stopped:
+        mov     si, old70
+        mov     di, 70h * 4
         movsw
         movsw
         mov     di, 60h * 4
@@ -487,10 +827,8 @@ print_hex:
         ret
 
 ; The vectors the driver takes, each with its handler.
-own:    db      08h
-        dw      int08
-        db      21h
-        dw      int21
+own:    db      70h
+        dw      int70
         db      60h
         dw      int60
         db      61h
@@ -499,7 +837,6 @@ own:    db      08h
         dw      int62
         db      0
 
-control:     db  0
 want_port:   db  0
 want_unload: db  0
 
@@ -508,6 +845,7 @@ msg_loaded_end: db 'h.', 13, 10, '$'
 msg_twice:      db 'VUNTA is already loaded.', 13, 10, '$'
 msg_absent:     db 'VUNTA is not loaded.', 13, 10, '$'
 msg_unloaded:   db 'VUNTA unloaded.', 13, 10, '$'
+msg_no_clock:   db 'No real-time clock: only the speaker bit moved by hand plays.', 13, 10, '$'
 msg_taken:      db 'VUNTA cannot be unloaded: INT $'
 msg_taken_end:  db 'h no longer points to it.', 13, 10
                 db 'Unload the program loaded after it first.', 13, 10, '$'
@@ -525,11 +863,17 @@ msg_help:
         db 13, 10
         db 'It answers INT 60h, 61h and 62h, which relso put in place of', 13, 10
         db 'OUT 42h,AL, OUT 61h,AL and IN AL,61h, and plays the PC speaker', 27h, 's', 13, 10
-        db 'sound on the Covox. Timer 0 runs at 19886 Hz while it is loaded;', 13, 10
-        db 'the BIOS clock still ticks 18.2 times a second. Programs that', 13, 10
-        db 'reprogram timer 0 themselves do not play right with it.', 13, 10
+        db 'sound on the Covox, 8192 samples a second timed by the real-time', 13, 10
+        db 'clock: tunes, music from the program', 27h, 's own timer, the speaker bit', 13, 10
+        db 'moved by hand (with interrupts off too), and sampled sound played by', 13, 10
+        db 'pulse-width modulation, which sounds clearer on the Covox than it', 13, 10
+        db 'ever did on the speaker. Tones above 4 kHz give a steady middle', 13, 10
+        db 'level. The clock runs only while there is sound; the timer and the', 13, 10
+        db 'BIOS clock stay the program', 27h, 's. A tone left playing with interrupts', 13, 10
+        db 'off, with no call in between, cannot be heard. Without a real-time', 13, 10
+        db 'clock (PC, XT) only the speaker bit moved by hand plays.', 13, 10
         db 13, 10
-        db 'On loading it pulses control bit 1 (AUTOFEED) of the port twice:', 13, 10
-        db 'DOSBox (disney=true) takes the port for a Covox only after that.', 13, 10
-        db 'A Covox listens to the data lines only and ignores it.', 13, 10
+        db 'Each time its sound starts it pulses control bit 1 (AUTOFEED) of the', 13, 10
+        db 'port twice: DOSBox (disney=true) takes the port for a Covox only after', 13, 10
+        db 'that. A Covox listens to the data lines only and ignores it.', 13, 10
         db '$'
