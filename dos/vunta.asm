@@ -48,6 +48,8 @@
 
 RTC_RATE        equ     3               ; register A rate 3: 32768 / 4 = 8192 Hz
 STEP            equ     37287           ; timer clocks a tick, in 1/256: 1193182 * 256 / 8192
+CLOCKS_HIGH     equ     145             ; and in 1/65536: 9545451
+CLOCKS_LOW      equ     42731
 MIN_DIVISOR     equ     292             ; 4086 Hz, half the sample rate: above it, the middle
 WAIT_EVERY      equ     8               ; ticks for each tick of the BIOS's 1024 Hz wait
 QUIET           equ     1024            ; ticks of silence before the clock stops: 125 ms
@@ -81,13 +83,19 @@ mask_a1: db     0
 control: db     0                       ; the port's control register, bit 1 low
 running: db     0                       ; the clock ticks for the driver
 locking: db     0                       ; ticks left of the lock-on
-chained: db     0                       ; the BIOS handler ended this interrupt
 ticks:  dw      0
 quiet:  dw      0                       ; ticks left before the clock stops
+watch:  dw      0                       ; ticks and BIOS clock when a call last
+watch_clock: dw 0                       ; saw the clock move
 speaker: db     0                       ; the program's bits 0 (gate) and 1 (data)
-period: dd      10000h * 256            ; the divisor in 1/256 timer clocks
-half:   dd      8000h * 256             ; the part of it with the output high
-phase:  dd      0                       ; 1/256 timer clocks into the period
+mode:   db      LEVEL_LOW               ; what the DAC plays: one of
+LEVEL_LOW       equ     0               ; data bit off
+LEVEL_HIGH      equ     1               ; gate off, data bit on
+LEVEL_MIDDLE    equ     2               ; a tone too high to carry
+TONE            equ     3               ; the square wave of the divisor
+SAMPLES         equ     4               ; the bytes written to port 42h
+step:   dd      145 * 65536 + 42731     ; a tick's part of the period, in 1/2^32
+phase:  dd      0                       ; below half: the output is high
 audible: db     1                       ; the divisor is at least MIN_DIVISOR
 pending: db     0                       ; a low byte waits for its high byte
 low_byte: db    0
@@ -95,8 +103,8 @@ last_tick: db   0                       ; ticks (low byte) at the last INT 60h
 stream: db      0                       ; low bytes in a row close to the one before
 pwm:    db      0                       ; the bytes are samples
 sample: db      0
-based:  db      0                       ; CLI: base holds channel 0's count
-base:   dw      0
+based:  dw      0                       ; CLI: ticks when base was taken, + 1
+base:   dw      0                       ; CLI: timer channel 0's count then
 clock:  dw      0                       ; CLI: the BIOS clock at the last call
 due:    dd      0                       ; CLI: 1/256 timer clocks not yet written
 
@@ -104,6 +112,7 @@ due:    dd      0                       ; CLI: 1/256 timer clocks not yet writte
 int60:  out     42h, al
         push    ax
         push    bx
+        push    cx
         push    dx
         push    ds
         push    cs
@@ -140,51 +149,55 @@ int60:  out     42h, al
         mov     [sample], al
         jmp     short .heard
 .apart: mov     byte [stream], 0
-.heard: call    wake
+.heard: call    settle
+        call    wake
         pop     ds
         pop     dx
+        pop     cx
         pop     bx
         pop     ax
         iret
 
-; AX: the divisor written (0 counts 65536).
+; AX: the divisor written (0 counts 65536). The step is the part of its
+; period that a tick lasts: 1193182 / 8192 timer clocks, times 2^32 / AX.
 divisor:
-        xor     dx, dx                  ; DX:AX = divisor * 256
-        mov     dl, ah
-        mov     ah, al
-        xor     al, al
-        or      dx, dx
-        jnz     .set
-        or      ax, ax
-        jnz     .set
-        mov     dx, 100h
-.set:   mov     [period], ax
-        mov     [period + 2], dx
-        mov     byte [audible], 1
-        or      dh, dh
-        jnz     .heard
-        cmp     dx, MIN_DIVISOR >> 8
-        ja      .heard
-        jb      .silent
-        cmp     ax, (MIN_DIVISOR & 0FFh) << 8
-        jae     .heard
-.silent:
         mov     byte [audible], 0
-.heard: shr     dx, 1                   ; mode 3: high for the longer half
-        rcr     ax, 1
-        mov     [half], ax
-        mov     [half + 2], dx
-        mov     ax, [phase + 2]         ; past the new period: start it again
-        cmp     ax, [period + 2]
+        or      ax, ax
+        jz      .longest
+        cmp     ax, MIN_DIVISOR
         jb      .done
-        ja      .again
-        mov     ax, [phase]
-        cmp     ax, [period]
-        jb      .done
-.again: xor     ax, ax
-        mov     [phase], ax
-        mov     [phase + 2], ax
+        mov     cx, ax
+        mov     dx, CLOCKS_HIGH
+        mov     ax, CLOCKS_LOW
+        div     cx
+        mov     [step + 2], ax
+        xor     ax, ax
+        div     cx
+        mov     [step], ax
+        jmp     short .heard
+.longest:
+        mov     word [step + 2], CLOCKS_HIGH
+        mov     word [step], CLOCKS_LOW
+.heard: mov     byte [audible], 1
 .done:  ret
+
+; The mode from the speaker bits, the samples and the divisor.
+settle: mov     ah, LEVEL_LOW
+        mov     al, [speaker]
+        test    al, 02h
+        jz      .set
+        mov     ah, SAMPLES
+        cmp     byte [pwm], 0
+        jne     .set
+        mov     ah, LEVEL_HIGH
+        test    al, 01h
+        jz      .set
+        mov     ah, LEVEL_MIDDLE
+        cmp     byte [audible], 0
+        je      .set
+        mov     ah, TONE
+.set:   mov     [mode], ah
+        ret
 
 ; INT 61h: OUT 61h,AL. A gate that rises starts channel 2 anew, output high.
 int61:  push    ax
@@ -213,6 +226,7 @@ int61:  push    ax
         jz      .direct
         call    ours
         jne     .direct
+        call    settle
         call    wake
         jmp     short .done
 .direct:
@@ -233,126 +247,169 @@ int62:  in      al, 61h
         or      al, 02h
 .done:  iret
 
-; The clock: one DAC write a tick.
+; The clock: one DAC write a tick. The index at port 70h stays at register C
+; between ticks, so reading port 71h acknowledges the tick; only when a
+; program has chosen another register (71h reads anything but C0h, the
+; periodic and interrupt flags) does the tick choose C again, and then gives
+; the program its choice back if it was about to use it.
 int70:  cmp     byte [cs:running], 0
         jne     .mine
         jmp     far [cs:old70]
 .mine:  push    ax
-        push    dx
         push    ds
-        push    es
-        push    cs
-        pop     ds
         xor     ax, ax
-        mov     es, ax
+        mov     ds, ax
+        test    byte [WAIT_FLAG], 01h
+        jnz     .waits
+        in      al, 71h
+        cmp     al, 0C0h
+        jne     .select
+.acked: push    cs
+        pop     ds
         inc     word [ticks]
-        mov     byte [based], 0
-        mov     byte [chained], 0
-        test    byte [es:WAIT_FLAG], 01h
-        jz      .ack
+        cmp     byte [locking], 0
+        jne     .lock
+.play:  push    dx
+        call    level
+        mov     dx, [port]
+        out     dx, al
+        pop     dx
+        cmp     byte [mode], TONE
+        jb      .quiet
+        ja      .samples
+.end:   mov     al, 20h
+        out     0A0h, al
+        out     20h, al
+.out:   pop     ds
+        pop     ax
+        iret
+.samples:
+        mov     al, [ticks]
+        sub     al, [last_tick]
+        cmp     al, PWM_GAP
+        jbe     .end
+        mov     byte [pwm], 0
+        mov     byte [pending], 0
+        call    settle
+.quiet: dec     word [quiet]
+        jnz     .end
+        call    stop
+        jmp     short .end
+.lock:  dec     byte [locking]
+        jz      .second
+        cmp     byte [locking], LOCK_TICKS - 1
+        jne     .end
+        call    pulse
+        jmp     short .end
+.second:
+        call    pulse
+        jmp     short .play
+.select:
+        call    select
+        jmp     short .acked
+; A BIOS wait runs: every eighth tick its handler counts, reads register C
+; and ends the interrupt, and clears the enable bit when the wait is over.
+.waits: push    cs
+        pop     ds
         test    byte [ticks], WAIT_EVERY - 1
-        jnz     .ack
-        pushf                           ; it counts its wait, reads register C
-        call    far [old70]             ; and ends the interrupt
-        mov     byte [chained], 1
-        mov     al, 0Bh                 ; and clears the enable bit at the end
+        jnz     .own
+        pushf
+        call    far [old70]
+        mov     al, 0Bh
         call    cmos_read
         or      al, 40h
         mov     ah, al
         mov     al, 0Bh
         call    cmos_write
-        jmp     short .index
-.ack:   mov     al, 0Ch                 ; reading register C acknowledges
-        call    cmos_read
-.index: mov     al, 0Dh                 ; the index left where the BIOS leaves it
+        mov     al, 0Ch
         out     70h, al
-        mov     al, [locking]
-        or      al, al
-        jz      .play
-        dec     al
-        mov     [locking], al
-        jz      .last
-        cmp     al, LOCK_TICKS - 1
-        jne     .done
-        call    pulse
-        jmp     short .done
-.last:  call    pulse
-.play:  call    level
+        inc     word [ticks]            ; no end of interrupt from here
+        push    dx
+        call    level
         mov     dx, [port]
         out     dx, al
-        cmp     byte [pwm], 0
-        je      .tone
-        mov     al, [ticks]
-        sub     al, [last_tick]
-        cmp     al, PWM_GAP
-        jbe     .done
-        mov     byte [pwm], 0
-        mov     byte [pending], 0
-.tone:  cmp     byte [speaker], 03h
-        jne     .quiet
-        cmp     byte [audible], 0
-        je      .quiet
-        mov     word [quiet], QUIET
-        jmp     short .done
-.quiet: dec     word [quiet]
-        jnz     .done
-        call    stop
-.done:  cmp     byte [chained], 0
-        jne     .out
-        mov     al, 20h
-        out     0A0h, al
-        out     20h, al
-.out:   pop     es
-        pop     ds
         pop     dx
-        pop     ax
-        iret
+        jmp     .out
+.own:   call    select
+        jmp     .acked
+
+; Register C read through its index; if the interrupted code is about to read
+; or write port 71h, the index it chose (in its AL) goes back to port 70h.
+select: mov     al, 0Ch
+        out     70h, al
+        in      al, 71h
+        push    bx
+        push    ds
+        mov     bx, sp
+        lds     bx, [ss:bx + 10]        ; the interrupted CS:IP
+        cmp     word [bx], 0EBh         ; JMP SHORT $+2, a delay
+        jne     .next
+        inc     bx
+        inc     bx
+.next:  mov     ax, [bx]
+        pop     ds
+        pop     bx
+        cmp     ax, 71E4h               ; IN AL,71h
+        je      .back
+        cmp     ax, 71E6h               ; OUT 71h,AL
+        jne     .done
+.back:  push    bx
+        mov     bx, sp
+        mov     al, [ss:bx + 6]         ; its AL
+        pop     bx
+        out     70h, al
+.done:  ret
 
 ; AL: the DAC level of the speaker's input for the next sample.
-level:  mov     al, [speaker]
-        test    al, 02h
-        jz      .low
-        cmp     byte [pwm], 0
-        jne     .sample
-        test    al, 01h
-        jz      .high
-        cmp     byte [audible], 0
-        je      .middle
-        mov     ax, [phase]
-        mov     dx, [phase + 2]
-        add     ax, STEP
-        adc     dx, 0
-        cmp     dx, [period + 2]
-        jb      .inside
-        ja      .wrap
-        cmp     ax, [period]
-        jb      .inside
-.wrap:  sub     ax, [period]
-        sbb     dx, [period + 2]
-.inside:
-        mov     [phase], ax
-        mov     [phase + 2], dx
-        cmp     dx, [half + 2]
-        jb      .high
-        ja      .low
-        cmp     ax, [half]
-        jb      .high
-.low:   mov     al, LOW
-        ret
-.high:  mov     al, HIGH
-        ret
-.middle:
+level:  mov     al, [mode]
+        cmp     al, TONE
+        jne     .steady
+        mov     ax, [step]
+        add     [phase], ax
+        mov     ax, [step + 2]
+        adc     [phase + 2], ax
+        mov     al, HIGH
+        jns     .done
+        mov     al, LOW
+.done:  ret
+.steady:
+        ja      .sample
+        cmp     al, LEVEL_HIGH
+        mov     al, LOW
+        jb      .done
+        mov     al, HIGH
+        je      .done
         mov     al, MIDDLE
         ret
 .sample:
         mov     al, [sample]
         ret
 
-; Something can be heard: the clock runs QUIET ticks more at least.
+; Something can be heard: the clock runs QUIET ticks more at least. A clock
+; that has not ticked for two BIOS ticks is acknowledged again (a program
+; may have left the index on a register that read like register C).
 wake:   mov     word [quiet], QUIET
         cmp     byte [running], 0
-        jne     .done
-        call    ours
+        je      .start
+        push    es
+        xor     ax, ax
+        mov     es, ax
+        mov     ax, [es:46Ch]
+        pop     es
+        mov     dx, [ticks]
+        cmp     dx, [watch]
+        jne     .moved
+        sub     ax, [watch_clock]
+        cmp     ax, 2
+        jb      .done
+        mov     al, 0Ch
+        call    cmos_read
+        mov     ax, [watch_clock]
+        add     ax, 2
+.moved: mov     [watch], dx
+        mov     [watch_clock], ax
+.done:  ret
+.start: call    ours
         jne     .done
         mov     byte [running], 1
         mov     byte [locking], LOCK_TICKS
@@ -369,7 +426,7 @@ wake:   mov     word [quiet], QUIET
         mov     ah, al
         mov     al, 0Bh
         call    cmos_write
-        mov     al, 0Ch                 ; nothing pending
+        mov     al, 0Ch                 ; nothing pending, the index on C
         call    cmos_read
         in      al, 0A1h                ; IRQ 8, and the cascade on IRQ 2
         and     al, 0FEh
@@ -377,14 +434,14 @@ wake:   mov     word [quiet], QUIET
         in      al, 21h
         and     al, 0FBh
         out     21h, al
-.done:  ret
+        ret
 
-; The clock back to the BIOS's rate; its interrupt off unless a BIOS wait runs.
 ; Whatever pairs or samples were under way are over.
 stop:   mov     byte [running], 0
         mov     byte [pending], 0
         mov     byte [stream], 0
         mov     byte [pwm], 0
+        call    settle
         mov     ah, [reg_a]
         mov     al, 0Ah
         call    cmos_write
@@ -402,7 +459,10 @@ stop:   mov     byte [running], 0
         and     al, 0BFh
         or      ah, al
         mov     al, 0Bh
-        jmp     short cmos_write
+        call    cmos_write
+        mov     al, 0Dh                 ; the index where the BIOS leaves it
+        out     70h, al
+        ret
 
 ; ZF set when INT 70h points here and the machine has the clock.
 ours:   push    es
@@ -444,25 +504,30 @@ pulse:  push    dx
 
 ; INT 61h with the clock stopped: the samples due since the last call are
 ; written now, the level held until this call, so the DAC keeps its steady
-; rate. A tick since then (the clock runs after all) starts the count anew.
+; rate. A tick since then (the clock runs after all) or a pause of two BIOS
+; ticks starts the count anew.
 direct: push    es
         xor     ax, ax
         mov     es, ax
-        mov     ax, [es:46Ch]           ; the BIOS clock: a pause of two ticks
-        pop     es                      ; or more starts the count anew
+        mov     ax, [es:46Ch]
+        pop     es
         mov     bx, ax
         sub     ax, [clock]
         mov     [clock], bx
         cmp     ax, 2
         jae     .base
-        cmp     byte [based], 0
-        jne     .catch
+        mov     ax, [ticks]
+        inc     ax
+        cmp     ax, [based]
+        je      .catch
 .base:  call    count
         mov     [base], ax
+        mov     ax, [ticks]
+        inc     ax
+        mov     [based], ax
         xor     ax, ax
         mov     [due], ax
         mov     [due + 2], ax
-        mov     byte [based], 1
         cmp     byte [running], 0
         jne     .done
         call    pulse                   ; the Covox may be off: lock on anew
@@ -476,6 +541,7 @@ direct: push    es
         sbb     word [due + 2], 0
         loop    .hold
         call    pulse
+        call    settle
         call    wake
         mov     byte [locking], 0
         ret
@@ -494,7 +560,7 @@ direct: push    es
         xor     ax, ax                  ; too far behind: a pause, not sound
         mov     [due], ax
         mov     [due + 2], ax
-.done:  ret
+.done:  jmp     settle
 
 ; The timer clocks since the last count go to due.
 advance:
