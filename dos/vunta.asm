@@ -102,7 +102,8 @@ low_byte: db    0
 last_tick: db   0                       ; ticks (low byte) at the last INT 60h
 stream: db      0                       ; low bytes in a row close to the one before
 pwm:    db      0                       ; the bytes are samples
-sample: db      0
+sample: db      0                       ; the DAC level of the last sample byte
+mean:   dw      0                       ; the samples' mean, in 1/256
 based:  dw      0                       ; CLI: ticks when base was taken, + 1
 base:   dw      0                       ; CLI: timer channel 0's count then
 clock:  dw      0                       ; CLI: the BIOS clock at the last call
@@ -125,7 +126,7 @@ int60:  out     42h, al
         je      .pairs
         cmp     bl, PWM_GAP
         ja      .ended
-        mov     [sample], al
+        call    take
         jmp     short .heard
 .ended: mov     byte [pwm], 0
         mov     byte [pending], 0
@@ -146,7 +147,8 @@ int60:  out     42h, al
         cmp     byte [stream], STREAM_MIN
         jb      .heard
         mov     byte [pwm], 1
-        mov     [sample], al
+        mov     byte [mean + 1], al
+        call    take
         jmp     short .heard
 .apart: mov     byte [stream], 0
 .heard: call    settle
@@ -157,6 +159,28 @@ int60:  out     42h, al
         pop     bx
         pop     ax
         iret
+
+; AL: a sample byte. Its distance from the samples' running mean (which
+; follows over about 256 samples), doubled, around the DAC's middle: so the
+; level is the same whatever range of counts a program's sample rate leaves.
+take:   mov     dx, [mean]
+        mov     cl, dh
+        xor     ch, ch
+        sub     dx, cx
+        xor     ah, ah
+        add     dx, ax
+        mov     [mean], dx
+        sub     al, dh
+        sbb     ah, ah                  ; AX: the distance, -255..255
+        shl     ax, 1
+        add     ax, MIDDLE
+        jns     .low
+        mov     ax, 1                   ; not 0, as LOW
+.low:   or      ah, ah
+        jz      .keep
+        mov     al, 0FFh
+.keep:  mov     [sample], al
+        ret
 
 ; AX: the divisor written (0 counts 65536). The step is the part of its
 ; period that a tick lasts: 1193182 / 8192 timer clocks, times 2^32 / AX.

@@ -79,7 +79,7 @@ usescancodes=false
 captures=$work/capture
 [cpu]
 core=normal
-cycles=fixed 20000
+cycles=fixed ${cycles:-20000}
 [mixer]
 nosound=true
 [speaker]
@@ -150,6 +150,7 @@ EOF
     || fail "the flipped speaker bit is not heard at its rate"
   ;;
 styles)
+  cycles=30000
   preload=$work/recwave.so
   gcc -Wall -Wextra -Werror -shared -fPIC -o "$preload" "$here/recwave.c" -ldl || { fail "gcc recwave.c"; finish; }
   styles="TIMER TIMERD PWM CLI SIREN"
@@ -158,8 +159,6 @@ styles)
     mv "$dos/$name.COM" "$dos/O$name.COM"
     convert "O$name.COM" "$name.COM"
   done
-  printf '@OTIMER.COM D\r\n' >"$dos/OTIMERD.BAT"
-  printf '@TIMER.COM D\r\n' >"$dos/TIMERD.BAT"
   # mark_000: the sample tune on the speaker; then each style on the speaker;
   # then for each style three through the driver: the converted program, the
   # converted tune and the converted clock flips.
@@ -168,12 +167,12 @@ styles)
     echo "OTUNE.COM > WARM.TXT"
     echo "MARK.COM REC.MRK"; echo "OTUNE.COM > OTUNE.TXT"; echo "MARK.COM REC.MRK"
     for style in $styles; do
-      prog=O$style.COM; [ "$style" = TIMERD ] && prog=OTIMERD.BAT
+      prog=O$style.COM; [ "$style" = TIMERD ] && prog="OTIMER.COM D"
       echo "MARK.COM REC.MRK"; echo "$prog > O$style.TXT"; echo "MARK.COM REC.MRK"
     done
     echo "VUNTA.COM > LOAD.TXT"
     for style in $styles; do
-      prog=$style.COM; [ "$style" = TIMERD ] && prog=TIMERD.BAT
+      prog=$style.COM; [ "$style" = TIMERD ] && prog="TIMER.COM D"
       echo "MARK.COM REC.MRK"; echo "$prog > $style.TXT"; echo "MARK.COM REC.MRK"
       echo "MARK.COM REC.MRK"; echo "TUNE.COM > T$style.TXT"; echo "MARK.COM REC.MRK"
       echo "MARK.COM REC.MRK"; echo "TICKS.COM"; echo "MARK.COM REC.MRK"
@@ -224,6 +223,7 @@ sys.exit(0 if abs(rate / 18.2065 - 1) <= 0.02 else 1)' "$1" "${BASH_REMATCH[1]}"
   done
   ;;
 machine)
+  cycles=30000
   for name in WAIT LOAD CMOS; do
     mv "$dos/$name.COM" "$dos/O$name.COM"
     convert "O$name.COM" "$name.COM"

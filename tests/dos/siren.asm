@@ -5,7 +5,7 @@
         cpu     8086
         org     100h
 
-DELAY   equ     19000                   ; LOOP turns: about 1 ms at 20000 cycles
+DELAY   equ     28000                   ; LOOP turns: about 1 ms at 30000 cycles
 
 start:  xor     bx, bx
         call    pitch

@@ -229,11 +229,36 @@ def envelope(signal, rate, window=0.01):
     return signal[:count * size].reshape(count, size).std(axis=1), size / rate
 
 
+def without_offset(signal, rate, window=0.01):
+    """The signal less its moving average: what the ear hears of sampled sound, whatever its offset."""
+    size = int(rate * window)
+    return signal - np.convolve(signal, np.ones(size) / size, mode="same")
+
+
+def spectral_pitch(signal, rate, centres, window=0.04, low=100, high=4000):
+    """The strongest frequency (Hz) in a window around each centre (s), refined between bins."""
+    size = int(rate * window)
+    pad = 8 * size
+    taper = np.hanning(size)
+    bins = np.fft.rfftfreq(pad, 1 / rate)
+    band = (bins >= low) & (bins <= high)
+    found = []
+    for centre in centres:
+        first = int(centre * rate) - size // 2
+        power = np.abs(np.fft.rfft(signal[first:first + size] * taper, pad))
+        power[~band] = 0
+        k = int(np.argmax(power))
+        a, b, c = np.log(power[k - 1:k + 2] + 1e-9)
+        found.append((k + 0.5 * (a - c) / (a - 2 * b + c)) * rate / pad)
+    return np.array(found)
+
+
 def check_pwm(original_path, converted_path):
     failures = []
     shapes, sounds = [], []
     for path in (original_path, converted_path):
         signal, rate = load(path)
+        signal = without_offset(signal, rate)
         loudness, step = envelope(signal, rate)
         heard = np.flatnonzero(loudness > 0.1 * loudness.max())
         if len(heard) < 10:
@@ -241,23 +266,15 @@ def check_pwm(original_path, converted_path):
         start, end = heard[0] * step, (heard[-1] + 1) * step
         shapes.append(np.interp(np.linspace(0, 1, 200), np.linspace(0, 1, heard[-1] - heard[0] + 1),
                                 loudness[heard[0]:heard[-1] + 1]))
-        # The pitch where the sound is loud enough for clean crossings.
-        loud = np.flatnonzero(loudness > 0.3 * loudness.max())
-        middle = signal[int(loud[0] * step * rate):int((loud[-1] + 1) * step * rate)]
-        times = crossings(middle, rate) + loud[0] * step
-        sounds.append((times, start, end))
+        sounds.append((signal, rate, start, end))
     correlation = np.corrcoef(shapes[0], shapes[1])[0, 1]
     print(f"envelope correlation: {correlation:.4f}")
     if not correlation >= 0.9:
         failures.append(f"the envelopes correlate by {correlation:.4f} only")
-    check_length(*sounds, failures)
-    # Tracks over the loud part only, at the same fractions of the whole sound.
-    tracks = []
-    for times, start, end in sounds:
-        pts = track(times, times[0], times[-1])
-        tracks.append((pts, start, end))
+    check_length(*((None, start, end) for _, _, start, end in sounds), failures)
+    # The pitch where the sound is loud, at the same fractions of each.
     fractions = np.linspace(0.3, 0.7, 30)
-    at = [np.interp(start + fractions * (end - start), pts[:, 0], pts[:, 1]) for pts, start, end in tracks]
+    at = [spectral_pitch(signal, rate, start + fractions * (end - start)) for signal, rate, start, end in sounds]
     errors = at[1] / at[0] - 1
     print(f"pitch track (30-70% of the sound): original {at[0].min():.1f}-{at[0].max():.1f} Hz,"
           f" converted {at[1].min():.1f}-{at[1].max():.1f} Hz;"
