@@ -24,7 +24,7 @@
 #             loading twice, /P, /U, /?, bad switches, and an unload refused
 #             while another driver holds one of its vectors; every message and
 #             exit code.
-# Both use the committed dos/VUNTA.COM, the file users get.
+# All use the committed dos/VUNTA.COM, the file users get.
 # Exits 77 (skipped) when a tool is missing, unless RELSO_DOS_REQUIRED is set
 # (CI installs them all and must not pass on a skip).
 set -uo pipefail
@@ -50,7 +50,7 @@ fi
 mkdir -p "$parent"
 work=$(mktemp -d "$parent/covox-$case_name.XXXXXX")
 dos=$work/c
-mkdir -p "$dos" "$work/home" "$work/capture"
+mkdir -p "$dos"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 finish() {
@@ -67,35 +67,9 @@ convert() {  # source destination
   (cd "$dos" && "$relso" "$1" "$2" >"$work/relso-$1.out" 2>&1) || { fail "relso $1 $2"; cat "$work/relso-$1.out"; finish; }
 }
 
-# Runs the autoexec lines given on standard input in DOSBox; the LD_PRELOAD
-# library turns each MARK.COM REC.MRK into a press of the capture key, and
-# MARK.COM FAST.MRK into fast forward.
-dosbox_run() {
-  cat >"$work/dosbox.conf" <<EOF
-[sdl]
-output=surface
-usescancodes=false
-[dosbox]
-captures=$work/capture
-[cpu]
-core=normal
-cycles=fixed ${cycles:-20000}
-[mixer]
-nosound=true
-[speaker]
-disney=true
-[autoexec]
-mount c "$dos"
-c:
-$(cat)
-exit
-EOF
-  # A converted program that finds no driver can hang the emulator: hence the timeout.
-  (cd "$work" && env HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    RELSO_REC_MARK=$dos/REC.MRK RELSO_FAST_MARK=$dos/FAST.MRK ${preload:+LD_PRELOAD=$preload} \
-    timeout 120 dosbox -conf "$work/dosbox.conf" >"$work/dosbox.out" 2>&1)
-  local rc=$?
-  [ $rc -eq 0 ] || { fail "dosbox ended with $rc (124: timed out)"; tail -20 "$work/dosbox.out"; }
+# Runs the DOS command lines given on standard input in DOSBox (capture.sh).
+dosbox_run() {  # [capture.sh options]
+  bash "$here/capture.sh" "$@" "$dos" "$work" || fail "the DOSBox run failed"
 }
 
 # The whole output of a program, CR LF included.
@@ -106,32 +80,27 @@ expect_file() {  # file expected-bytes
 }
 
 loaded='VUNTA Covox driver loaded, port 378h.\r\n'
-preload=""
 case $case_name in
 sound)
-  preload=$work/recwave.so
-  gcc -Wall -Wextra -Werror -shared -fPIC -o "$preload" "$here/recwave.c" -ldl || { fail "gcc recwave.c"; finish; }
   cp "$dos/TUNE.COM" "$dos/ORIG.COM"
   convert TUNE.COM CONV.COM
   mv "$dos/TOGGLE.COM" "$dos/PLAIN.COM"
   convert PLAIN.COM TOGGLE.COM
-  # Each MARK.COM REC.MRK starts or stops a capture (mark_000.wav, _001,
-  # _002) and waits for a clock tick, so every program starts on the same beat.
   # DOSBox starts the first sound of its speaker late (its first note sounded
   # 25 ms short), so the original plays once before it is captured.
   dosbox_run <<EOF
-MARK.COM FAST.MRK
+@fast
 ORIG.COM > WARM.TXT
-MARK.COM REC.MRK
+@record original
 ORIG.COM > ORIG.TXT
-MARK.COM REC.MRK
+@stop
 VUNTA.COM > LOAD.TXT
-MARK.COM REC.MRK
+@record converted
 CONV.COM > CONV.TXT
-MARK.COM REC.MRK
-MARK.COM REC.MRK
+@stop
+@record toggle
 TOGGLE.COM > TOGGLE.TXT
-MARK.COM REC.MRK
+@stop
 VUNTA.COM /U > UNLOAD.TXT
 EOF
   expect_file ORIG.TXT 'Playing C E G C...\r\nDone.\r\n'
@@ -139,51 +108,46 @@ EOF
   expect_file CONV.TXT 'Playing C E G C...\r\nDone.\r\n'
   expect_file TOGGLE.TXT 'INT 08h hook: 18 calls in 18 ticks.\r\n'
   expect_file UNLOAD.TXT 'VUNTA unloaded.\r\n'
-  for n in 0 1 2; do
-    [ -f "$work/capture/mark_00$n.wav" ] || { fail "capture mark_00$n.wav missing"; finish; }
-  done
+  # Without the captures (the run failed, said above) there is nothing to measure.
+  [ -f "$work/toggle.wav" ] || finish
   echo "-- the sample tune: original on the speaker, converted on the Covox"
-  "$python" "$here/sound.py" tune "$work/capture/mark_000.wav" "$work/capture/mark_001.wav" \
+  "$python" "$here/sound.py" tune "$work/original.wav" "$work/converted.wav" \
     4560 3619 3043 2280 || fail "the converted tune does not sound as the original"
   echo "-- the speaker bit flipped at each clock tick, then at 1024 Hz"
-  "$python" "$here/sound.py" toggle "$work/capture/mark_002.wav" 18 1024 \
+  "$python" "$here/sound.py" toggle "$work/toggle.wav" 18 1024 \
     || fail "the flipped speaker bit is not heard at its rate"
   ;;
 styles)
-  cycles=30000
-  preload=$work/recwave.so
-  gcc -Wall -Wextra -Werror -shared -fPIC -o "$preload" "$here/recwave.c" -ldl || { fail "gcc recwave.c"; finish; }
+  # Fixed 30000 cycles: the load the driver puts on a delay loop is measured
+  # at that speed (the machine case).
   styles="TIMER TIMERD PWM CLI SIREN"
-  count=$(echo $styles | wc -w)
   for name in TIMER PWM CLI SIREN TUNE TICKS; do
     mv "$dos/$name.COM" "$dos/O$name.COM"
     convert "O$name.COM" "$name.COM"
   done
-  # mark_000: the sample tune on the speaker; then each style on the speaker;
-  # then for each style three through the driver: the converted program, the
-  # converted tune and the converted clock flips.
+  # The sample tune on the speaker; each style on the speaker; then through
+  # the driver for each style the converted program, the converted tune and
+  # the converted clock flips.
   {
-    echo "MARK.COM FAST.MRK"
+    echo "@fast"
     echo "OTUNE.COM > WARM.TXT"
-    echo "MARK.COM REC.MRK"; echo "OTUNE.COM > OTUNE.TXT"; echo "MARK.COM REC.MRK"
+    echo "@record tune"; echo "OTUNE.COM > OTUNE.TXT"; echo "@stop"
     for style in $styles; do
       prog=O$style.COM; [ "$style" = TIMERD ] && prog="OTIMER.COM D"
-      echo "MARK.COM REC.MRK"; echo "$prog > O$style.TXT"; echo "MARK.COM REC.MRK"
+      echo "@record O$style"; echo "$prog > O$style.TXT"; echo "@stop"
     done
     echo "VUNTA.COM > LOAD.TXT"
     for style in $styles; do
       prog=$style.COM; [ "$style" = TIMERD ] && prog="TIMER.COM D"
-      echo "MARK.COM REC.MRK"; echo "$prog > $style.TXT"; echo "MARK.COM REC.MRK"
-      echo "MARK.COM REC.MRK"; echo "TUNE.COM > T$style.TXT"; echo "MARK.COM REC.MRK"
-      echo "MARK.COM REC.MRK"; echo "TICKS.COM"; echo "MARK.COM REC.MRK"
+      echo "@record $style"; echo "$prog > $style.TXT"; echo "@stop"
+      echo "@record T$style"; echo "TUNE.COM > T$style.TXT"; echo "@stop"
+      echo "@record K$style"; echo "TICKS.COM"; echo "@stop"
     done
     echo "VUNTA.COM /U > UNLOAD.TXT"
-  } | dosbox_run
+  } | dosbox_run --set "cpu.cycles=fixed 30000"
   expect_file LOAD.TXT "$loaded"
   expect_file UNLOAD.TXT 'VUNTA unloaded.\r\n'
-  capture() { printf '%s/capture/mark_%03d.wav' "$work" "$1"; }
-  last=$((count * 4))
-  [ -f "$(capture $last)" ] || { fail "captures missing: $(ls "$work/capture" | wc -l) of $((last + 1))"; finish; }
+  [ -f "$work/KSIREN.wav" ] || finish
   # The BIOS clock while the programs with their own timer play: their
   # handler counts its ticks between the first and the last BIOS tick.
   bios_rate() {  # file timer-hz
@@ -194,13 +158,11 @@ import sys
 name, ticks, own, hz = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4])
 rate = ticks / (own / hz)
 print(f"BIOS clock while {name} plays: {rate:.3f} Hz ({rate / 18.2065 - 1:+.2%})")
-sys.exit(0 if abs(rate / 18.2065 - 1) <= 0.02 else 1)' "$1" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$2" \
+sys.exit(0 if abs(rate / 18.2065 - 1) <= 0.02 else 1)' "${1%.TXT}" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$2" \
       || fail "$1: the BIOS clock is off while it plays"
   }
-  i=1
   for style in $styles; do
-    first=$((count + 1 + (i - 1) * 3))
-    orig=$(capture $i) conv=$(capture $first) tune=$(capture $((first + 1))) ticks=$(capture $((first + 2)))
+    orig=$work/O$style.wav conv=$work/$style.wav
     echo "== $style: the original on the speaker, the converted copy through the driver"
     case $style in
       TIMER|TIMERD)
@@ -217,18 +179,17 @@ sys.exit(0 if abs(rate / 18.2065 - 1) <= 0.02 else 1)' "$1" "${BASH_REMATCH[1]}"
         expect_file $style.TXT 'Done.\r\n' ;;
     esac
     echo "-- after it: the sample tune and the BIOS clock, converted"
-    "$python" "$here/sound.py" tune "$(capture 0)" "$tune" 4560 3619 3043 2280 || fail "the tune after $style does not sound right"
-    "$python" "$here/sound.py" clock "$ticks" || fail "the BIOS clock after $style is off"
-    i=$((i + 1))
+    "$python" "$here/sound.py" tune "$work/tune.wav" "$work/T$style.wav" 4560 3619 3043 2280 \
+      || fail "the tune after $style does not sound right"
+    "$python" "$here/sound.py" clock "$work/K$style.wav" || fail "the BIOS clock after $style is off"
   done
   ;;
 machine)
-  cycles=30000
   for name in WAIT LOAD CMOS; do
     mv "$dos/$name.COM" "$dos/O$name.COM"
     convert "O$name.COM" "$name.COM"
   done
-  dosbox_run <<EOF
+  dosbox_run --set "cpu.cycles=fixed 30000" <<EOF
 STATE.COM > BEFORE.TXT
 OWAIT.COM > OWAIT.TXT
 OLOAD.COM > OLOAD.TXT
