@@ -293,21 +293,32 @@ int70:  cmp     byte [cs:running], 0
         inc     word [ticks]
         cmp     byte [locking], 0
         jne     .lock
-.play:  push    dx
-        call    level
+.play:  cmp     byte [mode], TONE       ; the tone, the common case, in line
+        jne     .other
+        mov     ax, [step]
+        add     [phase], ax
+        mov     ax, [step + 2]
+        adc     [phase + 2], ax
+        mov     al, HIGH
+        jns     .put
+        mov     al, LOW
+.put:   push    dx
         mov     dx, [port]
         out     dx, al
         pop     dx
-        cmp     byte [mode], TONE
-        jb      .quiet
-        ja      .samples
 .end:   mov     al, 20h
         out     0A0h, al
         out     20h, al
 .out:   pop     ds
         pop     ax
         iret
-.samples:
+.other: push    dx
+        call    level
+        mov     dx, [port]
+        out     dx, al
+        pop     dx
+        cmp     byte [mode], TONE
+        jb      .quiet
         mov     al, [ticks]
         sub     al, [last_tick]
         cmp     al, PWM_GAP
@@ -330,7 +341,7 @@ int70:  cmp     byte [cs:running], 0
         jmp     short .play
 .select:
         call    select
-        jmp     short .acked
+        jmp     .acked
 ; A BIOS wait runs: every eighth tick its handler counts, reads register C
 ; and ends the interrupt, and clears the enable bit when the wait is over.
 .waits: push    cs
@@ -552,9 +563,15 @@ direct: push    es
         xor     ax, ax
         mov     [due], ax
         mov     [due + 2], ax
+        call    ours                    ; the clock will lock on, once it ticks
+        je      .wake
         cmp     byte [running], 0
         jne     .done
-        call    pulse                   ; the Covox may be off: lock on anew
+.lock:  call    advance                 ; the Covox may be off: lock on here,
+        xor     ax, ax                  ; the edges a lock-on's time apart
+        mov     [due], ax
+        mov     [due + 2], ax
+        call    pulse
         mov     cx, LOCK_TICKS - 1
 .hold:  call    advance
         cmp     word [due + 2], 0
@@ -565,11 +582,13 @@ direct: push    es
         sbb     word [due + 2], 0
         loop    .hold
         call    pulse
-        call    settle
-        call    wake
         mov     byte [locking], 0
-        ret
-.catch: call    advance
+        jmp     short .done
+.wake:  call    settle
+        jmp     wake
+.catch: cmp     byte [locking], LOCK_TICKS
+        je      .lock                   ; the clock started but has not ticked
+        call    advance
         mov     cx, CATCH_MAX
 .more:  cmp     word [due + 2], 0
         jne     .write
