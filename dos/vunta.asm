@@ -28,8 +28,9 @@
 ; the speaker averages into a level. The driver cannot see OUT 43h, so it
 ; tells such bytes from divisor pairs by their rhythm: pairs come two at a
 ; time, samples one by one at a steady rate. Once STREAM_MIN low bytes in a
-; row came within STREAM_GAP ticks of the byte before, each byte is a DAC level
-; until PWM_GAP ticks pass without one.
+; row came one to STREAM_GAP ticks after the byte before, each byte is a DAC
+; level until PWM_GAP ticks pass without one. Bytes with no tick between
+; them tell nothing (the clock may stand).
 ;
 ; A program that moves the speaker bit with interrupts off (CLI) stops the
 ; clock. INT 61h sees that in the caller's flags: it then writes the samples
@@ -50,6 +51,7 @@ RTC_RATE        equ     3               ; register A rate 3: 32768 / 4 = 8192 Hz
 STEP            equ     37287           ; timer clocks a tick, in 1/256: 1193182 * 256 / 8192
 CLOCKS_HIGH     equ     145             ; and in 1/65536: 9545451
 CLOCKS_LOW      equ     42731
+TIMER_DIV       equ     146             ; timer 0 as the clock: 8172 Hz
 MIN_DIVISOR     equ     292             ; 4086 Hz, half the sample rate: above it, the middle
 WAIT_EVERY      equ     8               ; ticks for each tick of the BIOS's 1024 Hz wait
 QUIET           equ     1024            ; ticks of silence before the clock stops: 125 ms
@@ -71,11 +73,14 @@ SIG_LEN         equ     $ - signature
 
 ; The resident data.
 port:   dw      378h                    ; the DAC: the parallel port's data register
-old70:  dd      0                       ; the vectors as found, in /U's order
+old_clock: dd    0                       ; the vectors as found: INT 70h (or 08h)
 old60:  dd      0
 old61:  dd      0
 old62:  dd      0
-rtc:    db      1                       ; 0: no real-time clock (PC, XT)
+rtc:    db      1                       ; 0: timed by timer 0 (PC, XT, or /T)
+clocks: dd      CLOCKS_HIGH * 65536 + CLOCKS_LOW ; timer clocks a tick, in 1/65536
+step256: dw     STEP                    ; and in 1/256
+counts: dw      0                       ; timer 0: counts since the old INT 08h ran
 reg_a:  db      26h                     ; registers A and B and the interrupt
 reg_b:  db      02h                     ; masks as found at loading
 mask21: db      0
@@ -141,6 +146,8 @@ int60:  out     42h, al
         jmp     short .heard
 .low:   mov     [low_byte], al
         mov     byte [pending], 1
+        or      bl, bl                  ; no tick between: the clock stands
+        jz      .heard                  ; (stopped, or interrupts off)
         cmp     bl, STREAM_GAP
         ja      .apart
         inc     byte [stream]
@@ -191,8 +198,8 @@ divisor:
         cmp     ax, MIN_DIVISOR
         jb      .done
         mov     cx, ax
-        mov     dx, CLOCKS_HIGH
-        mov     ax, CLOCKS_LOW
+        mov     dx, [clocks + 2]
+        mov     ax, [clocks]
         div     cx
         mov     [step + 2], ax
         xor     ax, ax
@@ -200,8 +207,10 @@ divisor:
         mov     [step], ax
         jmp     short .heard
 .longest:
-        mov     word [step + 2], CLOCKS_HIGH
-        mov     word [step], CLOCKS_LOW
+        mov     ax, [clocks + 2]
+        mov     [step + 2], ax
+        mov     ax, [clocks]
+        mov     [step], ax
 .heard: mov     byte [audible], 1
 .done:  ret
 
@@ -271,14 +280,14 @@ int62:  in      al, 61h
         or      al, 02h
 .done:  iret
 
-; The clock: one DAC write a tick. The index at port 70h stays at register C
+; The real-time clock's tick. The index at port 70h stays at register C
 ; between ticks, so reading port 71h acknowledges the tick; only when a
 ; program has chosen another register (71h reads anything but C0h, the
 ; periodic and interrupt flags) does the tick choose C again, and then gives
 ; the program its choice back if it was about to use it.
 int70:  cmp     byte [cs:running], 0
         jne     .mine
-        jmp     far [cs:old70]
+        jmp     far [cs:old_clock]
 .mine:  push    ax
         push    ds
         xor     ax, ax
@@ -290,7 +299,75 @@ int70:  cmp     byte [cs:running], 0
         jne     .select
 .acked: push    cs
         pop     ds
-        inc     word [ticks]
+        call    tick
+        mov     al, 20h
+        out     0A0h, al
+        out     20h, al
+.out:   pop     ds
+        pop     ax
+        iret
+.select:
+        call    select
+        jmp     short .acked
+; A BIOS wait runs: every eighth tick its handler counts, reads register C
+; and ends the interrupt, and clears the enable bit when the wait is over.
+.waits: push    cs
+        pop     ds
+        test    byte [ticks], WAIT_EVERY - 1
+        jnz     .own
+        pushf
+        call    far [old_clock]
+        mov     al, 0Bh
+        call    cmos_read
+        or      al, 40h
+        mov     ah, al
+        mov     al, 0Bh
+        call    cmos_write
+        mov     al, 0Ch
+        out     70h, al
+        call    tick                    ; no end of interrupt from here
+        jmp     short .out
+.own:   call    select
+        jmp     short .acked
+
+; Timer 0's tick, where the machine has no real-time clock (or /T): timer 0
+; runs at TIMER_DIV counts while the driver plays, and the old INT 08h gets
+; one call for every 65536 counts, as often as the unchanged timer made it.
+; A program that takes INT 08h over (it then calls this handler on at its
+; own rate) owns timer 0: the driver stops playing and passes every call on,
+; and starts again, with timer 0 back at TIMER_DIV, once INT 08h is its own
+; and something is to be heard.
+int08:  cmp     byte [cs:running], 0
+        je      .pass
+        push    ax
+        push    ds
+        xor     ax, ax
+        mov     ds, ax
+        cmp     word [08h * 4], int08
+        jne     .given
+        mov     ax, cs
+        cmp     [08h * 4 + 2], ax
+        jne     .given
+        mov     ds, ax
+        call    tick
+        add     word [counts], TIMER_DIV
+        jc      .bios
+        mov     al, 20h
+        out     20h, al
+        pop     ds
+        pop     ax
+        iret
+.given: push    cs
+        pop     ds
+        call    quit
+.bios:  pop     ds
+        pop     ax
+.pass:  jmp     far [cs:old_clock]
+
+; A tick's work: one DAC write, and the clock stopped after QUIET ticks of
+; silence. The lock-on sends its first edge at the first tick and its second
+; LOCK_TICKS - 1 ticks later, and no sample meanwhile.
+tick:   inc     word [ticks]
         cmp     byte [locking], 0
         jne     .lock
 .play:  cmp     byte [mode], TONE       ; the tone, the common case, in line
@@ -306,12 +383,7 @@ int70:  cmp     byte [cs:running], 0
         mov     dx, [port]
         out     dx, al
         pop     dx
-.end:   mov     al, 20h
-        out     0A0h, al
-        out     20h, al
-.out:   pop     ds
-        pop     ax
-        iret
+        ret
 .other: push    dx
         call    level
         mov     dx, [port]
@@ -322,51 +394,22 @@ int70:  cmp     byte [cs:running], 0
         mov     al, [ticks]
         sub     al, [last_tick]
         cmp     al, PWM_GAP
-        jbe     .end
+        jbe     .done
         mov     byte [pwm], 0
         mov     byte [pending], 0
         call    settle
 .quiet: dec     word [quiet]
-        jnz     .end
-        call    stop
-        jmp     short .end
+        jnz     .done
+        jmp     stop
 .lock:  dec     byte [locking]
         jz      .second
         cmp     byte [locking], LOCK_TICKS - 1
-        jne     .end
-        call    pulse
-        jmp     short .end
+        jne     .done
+        jmp     pulse
 .second:
         call    pulse
         jmp     short .play
-.select:
-        call    select
-        jmp     .acked
-; A BIOS wait runs: every eighth tick its handler counts, reads register C
-; and ends the interrupt, and clears the enable bit when the wait is over.
-.waits: push    cs
-        pop     ds
-        test    byte [ticks], WAIT_EVERY - 1
-        jnz     .own
-        pushf
-        call    far [old70]
-        mov     al, 0Bh
-        call    cmos_read
-        or      al, 40h
-        mov     ah, al
-        mov     al, 0Bh
-        call    cmos_write
-        mov     al, 0Ch
-        out     70h, al
-        inc     word [ticks]            ; no end of interrupt from here
-        push    dx
-        call    level
-        mov     dx, [port]
-        out     dx, al
-        pop     dx
-        jmp     .out
-.own:   call    select
-        jmp     .acked
+.done:  ret
 
 ; Register C read through its index; if the interrupted code is about to read
 ; or write port 71h, the index it chose (in its AL) goes back to port 70h.
@@ -437,8 +480,11 @@ wake:   mov     word [quiet], QUIET
         sub     ax, [watch_clock]
         cmp     ax, 2
         jb      .done
+        cmp     byte [rtc], 0
+        je      .again
         mov     al, 0Ch
         call    cmos_read
+.again:
         mov     ax, [watch_clock]
         add     ax, 2
 .moved: mov     [watch], dx
@@ -448,7 +494,11 @@ wake:   mov     word [quiet], QUIET
         jne     .done
         mov     byte [running], 1
         mov     byte [locking], LOCK_TICKS
-        mov     al, 0Ah
+        cmp     byte [rtc], 0
+        jne     .rtc
+        mov     ax, TIMER_DIV
+        jmp     timer0
+.rtc:   mov     al, 0Ah
         call    cmos_read
         and     al, 0F0h
         or      al, RTC_RATE
@@ -472,12 +522,12 @@ wake:   mov     word [quiet], QUIET
         ret
 
 ; Whatever pairs or samples were under way are over.
-stop:   mov     byte [running], 0
-        mov     byte [pending], 0
-        mov     byte [stream], 0
-        mov     byte [pwm], 0
-        call    settle
-        mov     ah, [reg_a]
+stop:   call    quit
+        cmp     byte [rtc], 0
+        jne     .rtc
+        xor     ax, ax                  ; timer 0 back to 65536 counts
+        jmp     short timer0
+.rtc:   mov     ah, [reg_a]
         mov     al, 0Ah
         call    cmos_write
         push    es
@@ -499,17 +549,39 @@ stop:   mov     byte [running], 0
         out     70h, al
         ret
 
-; ZF set when INT 70h points here and the machine has the clock.
+; The driver plays no more (the clock as it is).
+quit:   mov     byte [running], 0
+        mov     byte [pending], 0
+        mov     byte [stream], 0
+        mov     byte [pwm], 0
+        jmp     settle
+
+; Timer 0 to AX counts, square wave.
+timer0: push    ax
+        mov     al, 36h
+        out     43h, al
+        pop     ax
+        out     40h, al
+        mov     al, ah
+        out     40h, al
+        ret
+
+; ZF set when the clock's vector (INT 70h, or 08h) points here.
 ours:   push    es
         push    ax
         xor     ax, ax
         mov     es, ax
         cmp     byte [rtc], 0
-        je      .no
+        je      .timer
         cmp     word [es:70h * 4], int70
         jne     .no
         mov     ax, cs
         cmp     [es:70h * 4 + 2], ax
+        jmp     short .no
+.timer: cmp     word [es:08h * 4], int08
+        jne     .no
+        mov     ax, cs
+        cmp     [es:08h * 4 + 2], ax
 .no:    pop     ax
         pop     es
         ret
@@ -540,8 +612,18 @@ pulse:  push    dx
 ; INT 61h with the clock stopped: the samples due since the last call are
 ; written now, the level held until this call, so the DAC keeps its steady
 ; rate. A tick since then (the clock runs after all) or a pause of two BIOS
-; ticks starts the count anew.
-direct: push    es
+; ticks starts the count anew. With timer 0 as the clock, the driver stops
+; its own sound first (timer 0 back at 65536, which the count needs), and
+; stays silent while a program has taken INT 08h over.
+direct: cmp     byte [rtc], 0
+        jne     .clock
+        call    ours
+        je      .own
+        ret
+.own:   cmp     byte [running], 0
+        je      .clock
+        call    stop
+.clock: push    es
         xor     ax, ax
         mov     es, ax
         mov     ax, [es:46Ch]
@@ -563,9 +645,11 @@ direct: push    es
         xor     ax, ax
         mov     [due], ax
         mov     [due + 2], ax
-        call    ours                    ; the clock will lock on, once it ticks
+        cmp     byte [rtc], 0           ; the clock will lock on, once it ticks
+        je      .timer
+        call    ours
         je      .wake
-        cmp     byte [running], 0
+.timer: cmp     byte [running], 0
         jne     .done
 .lock:  call    advance                 ; the Covox may be off: lock on here,
         xor     ax, ax                  ; the edges a lock-on's time apart
@@ -576,9 +660,11 @@ direct: push    es
 .hold:  call    advance
         cmp     word [due + 2], 0
         jne     .step
-        cmp     word [due], STEP
+        mov     ax, [step256]
+        cmp     [due], ax
         jb      .hold
-.step:  sub     word [due], STEP
+.step:  mov     ax, [step256]
+        sub     [due], ax
         sbb     word [due + 2], 0
         loop    .hold
         call    pulse
@@ -592,9 +678,11 @@ direct: push    es
         mov     cx, CATCH_MAX
 .more:  cmp     word [due + 2], 0
         jne     .write
-        cmp     word [due], STEP
+        mov     ax, [step256]
+        cmp     [due], ax
         jb      .done
-.write: sub     word [due], STEP
+.write: mov     ax, [step256]
+        sub     [due], ax
         sbb     word [due + 2], 0
         call    level
         mov     dx, [port]
@@ -657,8 +745,15 @@ install:
         mov     al, 0Dh
         call    cmos_read
         cmp     al, 80h
+        jne     .timer
+        cmp     byte [want_timer], 0
         je      .clock
-        mov     byte [rtc], 0
+.timer: mov     byte [rtc], 0
+        mov     byte [own], 08h         ; the clock is timer 0
+        mov     word [own + 1], int08
+        mov     word [clocks + 2], TIMER_DIV
+        mov     word [clocks], 0
+        mov     word [step256], TIMER_DIV * 256
 .clock: mov     al, 0Ah
         call    cmos_read
         mov     [reg_a], al
@@ -670,7 +765,7 @@ install:
         in      al, 0A1h
         mov     [mask_a1], al
         mov     si, own
-        mov     di, old70
+        mov     di, old_clock
 .take:  lodsb
         or      al, al
         jz      .taken
@@ -703,7 +798,7 @@ install:
         call    print
         cmp     byte [rtc], 0
         jne     .stay
-        mov     dx, msg_no_clock
+        mov     dx, msg_timer
         call    print
 .stay:  mov     dx, (resident_end - $$ + 100h + 15) / 16
         mov     ax, 3100h
@@ -744,6 +839,11 @@ unload: call    find_resident
         mov     dx, msg_absent
         jmp     fail
 .found: mov     bp, es                  ; the resident copy
+        cmp     byte [es:rtc], 0
+        jne     .vectors
+        mov     byte [own], 08h         ; it plays by timer 0
+        mov     word [own + 1], int08
+.vectors:
         xor     ax, ax
         mov     es, ax
         mov     si, own
@@ -766,6 +866,8 @@ unload: call    find_resident
         cmp     byte [running], 0
         je      .stopped
         call    stop
+        cmp     byte [rtc], 0
+        je      .stopped
         in      al, 0A1h
         and     al, 0FEh
         mov     ah, [mask_a1]
@@ -779,8 +881,12 @@ unload: call    find_resident
         or      al, ah
         out     21h, al
 .stopped:
-        mov     si, old70
-        mov     di, 70h * 4
+        mov     si, old_clock
+        mov     al, [cs:own]
+        xor     ah, ah
+        mov     di, ax
+        shl     di, 1
+        shl     di, 1
         movsw
         movsw
         mov     di, 60h * 4
@@ -805,7 +911,7 @@ unload: call    find_resident
         mov     dx, msg_taken_end
         jmp     fail
 
-; Reads the command tail: /P:port (hex), /U, /? or /H; '-' works as '/'.
+; Reads the command tail: /P:port (hex), /T, /U, /? or /H; '-' works as '/'.
 parse:  mov     si, 81h
 .next:  lodsb
         cmp     al, ' '
@@ -827,6 +933,8 @@ parse:  mov     si, 81h
         je      help
         cmp     al, '?' & 0DFh
         je      help
+        cmp     al, 'T'
+        je      .timer
         cmp     al, 'P'
         jne     .bad
         lodsb
@@ -866,7 +974,9 @@ parse:  mov     si, 81h
         jmp     short .next
 .unload:
         mov     byte [want_unload], 1
-        jmp     short .next
+        jmp     .next
+.timer: mov     byte [want_timer], 1
+        jmp     .next
 .end:   cmp     byte [want_unload], 0
         je      .done
         jmp     unload
@@ -936,7 +1046,7 @@ print_hex:
         ret
 
 ; The vectors the driver takes, each with its handler.
-own:    db      70h
+own:    db      70h                     ; the clock (08h with timer 0)
         dw      int70
         db      60h
         dw      int60
@@ -948,13 +1058,14 @@ own:    db      70h
 
 want_port:   db  0
 want_unload: db  0
+want_timer:  db  0
 
 msg_loaded:     db 'VUNTA Covox driver loaded, port $'
 msg_loaded_end: db 'h.', 13, 10, '$'
 msg_twice:      db 'VUNTA is already loaded.', 13, 10, '$'
 msg_absent:     db 'VUNTA is not loaded.', 13, 10, '$'
 msg_unloaded:   db 'VUNTA unloaded.', 13, 10, '$'
-msg_no_clock:   db 'No real-time clock: only the speaker bit moved by hand plays.', 13, 10, '$'
+msg_timer:      db 'Sound timed by timer 0, as on a PC or XT.', 13, 10, '$'
 msg_taken:      db 'VUNTA cannot be unloaded: INT $'
 msg_taken_end:  db 'h no longer points to it.', 13, 10
                 db 'Unload the program loaded after it first.', 13, 10, '$'
@@ -963,12 +1074,14 @@ msg_bad_port:   db 'Give the port in hex, for example /P:378.', 13, 10, '$'
 msg_help:
         db 'VUNTA: Covox driver for programs converted by relso.', 13, 10
         db 13, 10
-        db '  VUNTA [/P:port]   load it (before the converted program)', 13, 10
-        db '  VUNTA /U          unload it', 13, 10
-        db '  VUNTA /?          this help', 13, 10
+        db '  VUNTA [/P:port] [/T]  load it (before the converted program)', 13, 10
+        db '  VUNTA /U              unload it', 13, 10
+        db '  VUNTA /?              this help', 13, 10
         db 13, 10
         db '/P:port  the Covox', 27h, 's parallel port, in hex (378, 278, 3BC);', 13, 10
         db '         default: LPT1 as the BIOS knows it, else 378.', 13, 10
+        db '/T       time the sound by timer 0, as on a PC or XT, which have no', 13, 10
+        db '         real-time clock (there VUNTA does so by itself).', 13, 10
         db 13, 10
         db 'It answers INT 60h, 61h and 62h, which relso put in place of', 13, 10
         db 'OUT 42h,AL, OUT 61h,AL and IN AL,61h, and plays the PC speaker', 27h, 's', 13, 10
@@ -979,8 +1092,9 @@ msg_help:
         db 'ever did on the speaker. Tones above 4 kHz give a steady middle', 13, 10
         db 'level. The clock runs only while there is sound; the timer and the', 13, 10
         db 'BIOS clock stay the program', 27h, 's. A tone left playing with interrupts', 13, 10
-        db 'off, with no call in between, cannot be heard. Without a real-time', 13, 10
-        db 'clock (PC, XT) only the speaker bit moved by hand plays.', 13, 10
+        db 'off, with no call in between, cannot be heard. Timed by timer 0,', 13, 10
+        db 'VUNTA gives the timer up while a program has taken INT 08h over, and', 13, 10
+        db 'is silent meanwhile.', 13, 10
         db 13, 10
         db 'Each time its sound starts it pulses control bit 1 (AUTOFEED) of the', 13, 10
         db 'port twice: DOSBox (disney=true) takes the port for a Covox only after', 13, 10

@@ -185,7 +185,7 @@ sys.exit(0 if abs(rate / 18.2065 - 1) <= 0.02 else 1)' "${1%.TXT}" "${BASH_REMAT
   done
   ;;
 machine)
-  for name in WAIT LOAD CMOS; do
+  for name in WAIT LOAD CMOS TUNE TIMER TICKS; do
     mv "$dos/$name.COM" "$dos/O$name.COM"
     convert "O$name.COM" "$name.COM"
   done
@@ -200,6 +200,24 @@ WAIT.COM > WAIT.TXT
 CMOS.COM > CMOS.TXT
 VUNTA.COM /U > UNLOAD.TXT
 STATE.COM > AFTER.TXT
+@fast
+OTUNE.COM > WARM.TXT
+@record tune
+OTUNE.COM > OTUNE.TXT
+@stop
+VUNTA.COM /T > LOADT0.TXT
+@record timer0
+TUNE.COM > T0TUNE.TXT
+@stop
+TIMER.COM > T0TIMER.TXT
+@record after
+TUNE.COM > T0AFTER.TXT
+@stop
+@record ticks
+TICKS.COM
+@stop
+VUNTA.COM /U > UNLOADT0.TXT
+STATE.COM > AFTERT0.TXT
 EOF
   expect_file LOAD.TXT "$loaded"
   expect_file UNLOAD.TXT 'VUNTA unloaded.\r\n'
@@ -209,6 +227,21 @@ EOF
   echo "$cmos"
   [[ $cmos =~ ^CMOS\ clock:\ [0-9]+\ reads,\ 0\ wrong\.$ ]] || fail "the CMOS clock reads wrong with the driver playing"
   cmp -s "$dos/BEFORE.TXT" "$dos/AFTER.TXT" || { fail "VUNTA /U left the machine changed:"; diff "$dos/BEFORE.TXT" "$dos/AFTER.TXT"; }
+  # Timed by timer 0, as on a PC or XT: the tune plays; a program that takes
+  # the timer over keeps its BIOS clock, and the tune plays again after it.
+  expect_file LOADT0.TXT "${loaded}Sound timed by timer 0, as on a PC or XT.\r\n"
+  expect_file UNLOADT0.TXT 'VUNTA unloaded.\r\n'
+  cmp -s "$dos/BEFORE.TXT" "$dos/AFTERT0.TXT" || { fail "VUNTA /T /U left the machine changed:"; diff "$dos/BEFORE.TXT" "$dos/AFTERT0.TXT"; }
+  if [ -f "$work/ticks.wav" ]; then
+    echo "-- timed by timer 0: the sample tune, a program that takes the timer over, the tune again"
+    "$python" "$here/sound.py" tune "$work/tune.wav" "$work/timer0.wav" 4560 3619 3043 2280 || fail "the tune does not play right by timer 0"
+    line=$(tr -d '\r' <"$dos/T0TIMER.TXT")
+    [[ $line =~ ^BIOS\ clock:\ ([0-9]+)\ ticks\ in\ ([0-9]+)\ timer\ ticks\.$ ]] \
+      && "$python" -c 'import sys; r = int(sys.argv[1]) / (int(sys.argv[2]) / 139.996); print(f"BIOS clock while a program owns timer 0: {r:.3f} Hz"); sys.exit(abs(r / 18.2065 - 1) > 0.02)' \
+        "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" || fail "T0TIMER.TXT: $line"
+    "$python" "$here/sound.py" tune "$work/tune.wav" "$work/after.wav" 4560 3619 3043 2280 || fail "the tune does not play right after the program gave the timer back"
+    "$python" "$here/sound.py" clock "$work/ticks.wav" || fail "the BIOS clock is off by timer 0"
+  fi
   turns() { tr -d '\r' <"$dos/$1" | sed -n 's/^Loop: \([0-9]*\) turns in 10 ticks\.$/\1/p'; }
   plain=$(turns OLOAD.TXT) silent=$(turns LOADS.TXT) playing=$(turns LOADT.TXT)
   if [ -z "$plain" ] || [ -z "$silent" ] || [ -z "$playing" ]; then
