@@ -1,7 +1,8 @@
 ; cmos.asm: reads the real-time clock's seconds through ports 70h and 71h, as
 ; programs read the CMOS, again and again for 5 BIOS ticks while a tone plays,
-; and counts the reads that are no clock time: not a BCD second, or neither
-; the second read before nor the one after it. Prints
+; and counts the reads that are no clock time: not a BCD second, or one before
+; the second read last (but where the minute turns). A later second is right:
+; the emulator's CMOS clock is the host's, which may run ahead. Prints
 ; "CMOS clock: N reads, M wrong."
 ; Build: nasm -f bin -o CMOS.COM cmos.asm (then convert it with relso)
         cpu     8086
@@ -18,29 +19,21 @@ start:  mov     ax, 40h
         mov     bl, al
 .read:  call    second
         inc     word [reads]
-        cmp     al, bl
-        je      .next
-        mov     ah, al                  ; one more second, BCD
+        mov     ah, al                  ; a BCD second
         and     ah, 0Fh
         cmp     ah, 9
         ja      .wrong
         cmp     al, 59h
         ja      .wrong
-        mov     cl, bl
-        and     cl, 0Fh
-        cmp     cl, 9
-        mov     ah, bl
-        jne     .units
-        add     ah, 7                   ; 09h + 7 + 1 = 10h
-.units: inc     ah
-        cmp     ah, 60h
-        jne     .after
-        xor     ah, ah
-.after: cmp     al, ah
-        je      .ok
-.wrong: inc     word [wrong]
-        jmp     short .next
+        cmp     al, bl                  ; the same or a later one
+        jae     .ok
+        cmp     bl, 55h                 ; earlier only where the minute turned
+        jb      .wrong
+        cmp     al, 05h
+        ja      .wrong
 .ok:    mov     bl, al
+        jmp     short .next
+.wrong: inc     word [wrong]
 .next:  cmp     di, [es:6Ch]
         jne     .read
         call    tone_off
