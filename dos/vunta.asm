@@ -60,6 +60,7 @@ STREAM_GAP      equ     2               ; ticks between sample bytes at most
 STREAM_MIN      equ     4               ; low bytes so close in a row make a stream
 PWM_GAP         equ     16              ; ticks without a byte that end a stream: 2 ms
 CATCH_MAX       equ     255             ; samples written at most by one call under CLI
+LOCK_SAMPLES    equ     40              ; samples a lock-on under CLI writes a tick apart
 WAIT_FLAG       equ     4A0h            ; 0000:04A0, 0040:00A0: a BIOS wait is running
 ; Not 0: DOSBox drops a last sample of 0 when its Covox buffer runs short.
 LOW             equ     20h             ; DAC level of a speaker input at 0
@@ -651,23 +652,26 @@ direct: cmp     byte [rtc], 0
         je      .wake
 .timer: cmp     byte [running], 0
         jne     .done
-.lock:  call    advance                 ; the Covox may be off: lock on here,
-        xor     ax, ax                  ; the edges a lock-on's time apart
+; The Covox may be off: the lock-on here, the edges a lock-on's time apart
+; and then LOCK_SAMPLES samples a tick apart, from which DOSBox measures the
+; rate (the samples of later calls come in bursts).
+.lock:  call    advance
+        xor     ax, ax
         mov     [due], ax
         mov     [due + 2], ax
         call    pulse
         mov     cx, LOCK_TICKS - 1
-.hold:  call    advance
-        cmp     word [due + 2], 0
-        jne     .step
-        mov     ax, [step256]
-        cmp     [due], ax
-        jb      .hold
-.step:  mov     ax, [step256]
-        sub     [due], ax
-        sbb     word [due + 2], 0
-        loop    .hold
+        call    steps
         call    pulse
+        mov     cx, LOCK_SAMPLES
+.feed:  push    cx
+        mov     cx, 1
+        call    steps
+        call    level
+        mov     dx, [port]
+        out     dx, al
+        pop     cx
+        loop    .feed
         mov     byte [locking], 0
         jmp     short .done
 .wake:  call    settle
@@ -675,23 +679,46 @@ direct: cmp     byte [rtc], 0
 .catch: cmp     byte [locking], LOCK_TICKS
         je      .lock                   ; the clock started but has not ticked
         call    advance
-        mov     cx, CATCH_MAX
-.more:  cmp     word [due + 2], 0
-        jne     .write
-        mov     ax, [step256]
-        cmp     [due], ax
-        jb      .done
-.write: mov     ax, [step256]
-        sub     [due], ax
-        sbb     word [due + 2], 0
-        call    level
+        mov     ax, [due]               ; CX samples due, the rest kept
+        mov     dx, [due + 2]
+        cmp     dx, [step256]
+        jae     .behind
+        div     word [step256]
+        mov     [due], dx
+        mov     word [due + 2], 0
+        cmp     ax, CATCH_MAX
+        ja      .behind
+        mov     cx, ax
+        jcxz    .done
         mov     dx, [port]
+        cmp     byte [mode], TONE
+        je      .tone
+        call    level                   ; a steady level: the same each time
+.same:  out     dx, al
+        loop    .same
+        jmp     short .done
+.tone:  call    level
         out     dx, al
-        loop    .more
+        loop    .tone
+        jmp     short .done
+.behind:
         xor     ax, ax                  ; too far behind: a pause, not sound
         mov     [due], ax
         mov     [due + 2], ax
 .done:  jmp     settle
+
+; Waits for CX ticks' time by timer 0's count.
+steps:  call    advance
+        cmp     word [due + 2], 0
+        jne     .step
+        mov     ax, [step256]
+        cmp     [due], ax
+        jb      steps
+.step:  mov     ax, [step256]
+        sub     [due], ax
+        sbb     word [due + 2], 0
+        loop    steps
+        ret
 
 ; The timer clocks since the last count go to due.
 advance:

@@ -120,7 +120,8 @@ EOF
 styles)
   # Fixed 30000 cycles: the load the driver puts on a delay loop is measured
   # at that speed (the machine case).
-  styles="TIMER TIMERD PWM CLI SIREN"
+  # CLI first: it starts the Covox from cold, with interrupts off.
+  styles="CLI TIMER TIMERD PWM SIREN"
   for name in TIMER PWM CLI SIREN TUNE TICKS; do
     mv "$dos/$name.COM" "$dos/O$name.COM"
     convert "O$name.COM" "$name.COM"
