@@ -110,6 +110,7 @@ stream: db      0                       ; low bytes in a row close to the one be
 pwm:    db      0                       ; the bytes are samples
 sample: db      0                       ; the DAC level of the last sample byte
 mean:   dw      0                       ; the samples' mean, in 1/256
+center: db      MIDDLE                  ; the level the samples swing around
 based:  dw      0                       ; CLI: ticks when base was taken, + 1
 base:   dw      0                       ; CLI: timer channel 0's count then
 clock:  dw      0                       ; CLI: the BIOS clock at the last call
@@ -156,6 +157,7 @@ int60:  out     42h, al
         jb      .heard
         mov     byte [pwm], 1
         mov     byte [mean + 1], al
+        mov     byte [center], LOW      ; from the speaker's rest, no click
         call    take
         jmp     short .heard
 .apart: mov     byte [stream], 0
@@ -171,7 +173,12 @@ int60:  out     42h, al
 ; AL: a sample byte. Its distance from the samples' running mean (which
 ; follows over about 256 samples), doubled, around the DAC's middle: so the
 ; level is the same whatever range of counts a program's sample rate leaves.
-take:   mov     dx, [mean]
+; The centre moves from the speaker's rest up to the middle a level a sample.
+take:   cmp     byte [center], MIDDLE
+        jae     .centred
+        inc     byte [center]
+.centred:
+        mov     dx, [mean]
         mov     cl, dh
         xor     ch, ch
         sub     dx, cx
@@ -181,7 +188,8 @@ take:   mov     dx, [mean]
         sub     al, dh
         sbb     ah, ah                  ; AX: the distance, -255..255
         shl     ax, 1
-        add     ax, MIDDLE
+        add     al, [center]
+        adc     ah, 0
         jns     .low
         mov     ax, 1                   ; not 0, as LOW
 .low:   or      ah, ah

@@ -245,11 +245,15 @@ def check_sweep(original_path, converted_path):
     return failures
 
 
-def envelope(signal, rate, window=0.01):
-    """Loudness in windows: the standard deviation of each."""
-    size = int(rate * window)
-    count = len(signal) // size
-    return signal[:count * size].reshape(count, size).std(axis=1), size / rate
+def envelope(signal, rate, window=0.01, hop=0.001):
+    """Loudness: the standard deviation of each window, a window every hop (s)."""
+    size, step = int(rate * window), int(rate * hop)
+    sums = np.concatenate(([0.0], np.cumsum(signal)))
+    squares = np.concatenate(([0.0], np.cumsum(signal * signal)))
+    starts = np.arange(0, len(signal) - size, step)
+    mean = (sums[starts + size] - sums[starts]) / size
+    power = (squares[starts + size] - squares[starts]) / size - mean * mean
+    return np.sqrt(np.maximum(power, 0)), step / rate
 
 
 def without_offset(signal, rate, window=0.01):
@@ -283,6 +287,10 @@ def check_pwm(original_path, converted_path):
         signal, rate = load(path)
         signal = without_offset(signal, rate)
         loudness, step = envelope(signal, rate)
+        # A click (a step of the level, a few samples of another tone) is no
+        # part of the sound: the loudness at each point is the median of 25 ms.
+        padded = np.pad(loudness, 12)
+        loudness = np.median(np.lib.stride_tricks.sliding_window_view(padded, 25), axis=1)
         heard = np.flatnonzero(loudness > 0.1 * loudness.max())
         if len(heard) < 10:
             return [f"{path}: no sound"]
