@@ -40,8 +40,14 @@
 ; DOSBox's Covox (disney=true) plays port writes only after two falling edges
 ; on control bit 1, 0.01 to 2 ms apart, then measures the rate of the data
 ; writes and plays at that rate; it switches off after 100 ms without a write.
-; So each start sends the two edges LOCK_TICKS ticks apart before the first sample.
-; A real Covox listens to the data lines only and ignores them.
+; So each start sends the two edges LOCK_TICKS ticks apart before the first
+; sample. A real Covox listens to the data lines only and ignores them.
+;
+; A PC or XT has no real-time clock (nor does the driver use it with /T):
+; timer channel 0 is then the clock, at TIMER_DIV counts while the driver
+; plays, and the old INT 08h still gets one call per 65536 counts. A program
+; that takes INT 08h over owns the timer: the driver stays silent until the
+; vector is its own again.
 ;
 ; Build: nasm -f bin -o VUNTA.COM vunta.asm
         cpu     8086
