@@ -17,8 +17,11 @@
 #   machine:  what the driver leaves to the programs: BIOS waits (INT 15h
 #             function 86h) in silence and while a tone plays, the CMOS clock
 #             read through ports 70h and 71h while a tone plays, a delay loop's
-#             speed without the driver, with it silent and while it plays, and
-#             the vectors, clock registers and interrupt masks after /U.
+#             speed without the driver, with it silent and while it plays, a
+#             tone too high for its sample rate heard as a steady level, the
+#             vectors, clock registers and interrupt masks after /U, and the
+#             sample tune timed by timer 0 (/T) before and after a program
+#             that takes the timer over.
 #   driver:   what a converted program gets back from the driver's interrupts
 #             (registers, flags, the speaker bits) and what reaches the ports;
 #             loading twice, /P, /U, /?, bad switches, and an unload refused
@@ -186,7 +189,7 @@ sys.exit(0 if abs(rate / 18.2065 - 1) <= 0.02 else 1)' "${1%.TXT}" "${BASH_REMAT
   done
   ;;
 machine)
-  for name in WAIT LOAD CMOS TUNE TIMER TICKS; do
+  for name in WAIT LOAD CMOS TUNE TIMER TICKS HIGH; do
     mv "$dos/$name.COM" "$dos/O$name.COM"
     convert "O$name.COM" "$name.COM"
   done
@@ -199,6 +202,9 @@ LOAD.COM > LOADS.TXT
 LOAD.COM T > LOADT.TXT
 WAIT.COM > WAIT.TXT
 CMOS.COM > CMOS.TXT
+@record high
+HIGH.COM
+@stop
 VUNTA.COM /U > UNLOAD.TXT
 STATE.COM > AFTER.TXT
 @fast
@@ -228,6 +234,10 @@ EOF
   echo "$cmos"
   [[ $cmos =~ ^CMOS\ clock:\ [0-9]+\ reads,\ 0\ wrong\.$ ]] || fail "the CMOS clock reads wrong with the driver playing"
   cmp -s "$dos/BEFORE.TXT" "$dos/AFTER.TXT" || { fail "VUNTA /U left the machine changed:"; diff "$dos/BEFORE.TXT" "$dos/AFTER.TXT"; }
+  if [ -f "$work/high.wav" ]; then
+    echo "-- a 5966 Hz tone, above what 8192 samples a second carry: a steady level"
+    "$python" "$here/sound.py" steady "$work/high.wav" || fail "a tone too high for the driver is heard"
+  fi
   # Timed by timer 0, as on a PC or XT: the tune plays; a program that takes
   # the timer over keeps its BIOS clock, and the tune plays again after it.
   expect_file LOADT0.TXT "${loaded}Sound timed by timer 0, as on a PC or XT.\r\n"

@@ -20,6 +20,8 @@
   sound.py pwm ORIGINAL.wav CONVERTED.wav
       Sampled sound: the envelopes (loudness over time) correlate by 0.9 at
       least, the pitch track within 1%, the length within 5%.
+  sound.py steady CAPTURE.wav
+      No tone, only steady levels (a tone too high for the driver's rate).
 
 All print what they measured and exit 1 when a check fails. The capture is
 read from its left channel. A square wave crosses the middle between its
@@ -315,6 +317,17 @@ def check_pwm(original_path, converted_path):
     return failures
 
 
+def check_steady(path):
+    """No tone: in nine 5 ms windows of ten the level stays within 2% of full scale."""
+    signal, rate = load(path)
+    size = int(rate * 0.005)
+    count = len(signal) // size
+    spread = np.sort(signal[:count * size].reshape(count, size).std(axis=1))
+    typical = spread[int(0.9 * (count - 1))]
+    print(f"level spread in 5 ms windows: {typical:.0f} of 32768 (nine windows of ten)")
+    return [] if typical < 0.02 * 32768 else [f"a tone: level spread {typical:.0f}"]
+
+
 def main(argv):
     if len(argv) >= 4 and argv[1] == "tune":
         failures = check_tune(argv[2], argv[3], [int(d) for d in argv[4:]])
@@ -328,6 +341,8 @@ def main(argv):
         failures = check_sweep(argv[2], argv[3])
     elif len(argv) == 4 and argv[1] == "pwm":
         failures = check_pwm(argv[2], argv[3])
+    elif len(argv) == 3 and argv[1] == "steady":
+        failures = check_steady(argv[2])
     else:
         print(__doc__)
         return 2
