@@ -19,6 +19,7 @@ namespace {
 // but E6 42): readings around unreached occurrences, and the disassembly shown.
 constexpr int ReadingsMax = 20000;
 constexpr std::size_t ContextMax = 2000;
+constexpr std::uint32_t ConventionalMemory = 0xA0000;
 
 struct Judge {
   const ProgramImage& image;
@@ -113,7 +114,8 @@ struct Judge {
       finding.reason = "not reached; too many occurrences to read the code around each";
       return;
     }
-    if (const auto routine = routines.Around(lin)) {
+    // Nothing past 640 KB of an image is ever in memory to run.
+    if (const auto routine = lin < ConventionalMemory ? routines.Around(lin) : std::nullopt) {
       finding.verdict = Verdict::Instruction;
       finding.reason = "not reached from the entry point, but inside a routine that reads as code from " +
                        Address(routine->start) + " to its end at " + Address(routine->end);
