@@ -10,6 +10,7 @@ namespace {
 constexpr std::uint32_t Back = 96;      // bytes before an occurrence where its routine may start
 constexpr int InstructionsMax = 64;     // instructions from a routine's start to its return
 constexpr std::uint32_t RoutineMax = 320;
+constexpr std::size_t ReadingSpan = 0xA0000 + 2 * RoutineMax;
 
 bool Printable(std::uint8_t byte) { return byte >= 0x20 && byte < 0x7F; }
 
@@ -278,12 +279,13 @@ RoutineFinder::RoutineFinder(const ProgramImage& image, Decoder& decoder, const 
 // place no routine holds (`bad` true). Remembered for every byte the reading
 // passes, so that all readings together decode each byte once.
 std::uint32_t RoutineFinder::Stop(std::uint32_t at, bool& bad) {
-  if (stop_.empty()) stop_.assign(static_cast<std::size_t>(image_.imageSize), 0);
+  // Readings run in the first 640 KB at most, where an image's code can be in memory.
+  if (stop_.empty()) stop_.assign(std::min<std::size_t>(static_cast<std::size_t>(image_.imageSize), ReadingSpan), 0);
   std::vector<std::uint32_t>& path = path_;
   path.clear();
   std::uint32_t result = 0;
   for (std::uint32_t cur = at;;) {
-    if (!image_.Contains(cur)) {
+    if (!image_.Contains(cur) || cur - image_.base >= stop_.size()) {
       result = BadBit | (cur - image_.base);
       break;
     }
@@ -309,7 +311,7 @@ std::uint32_t RoutineFinder::Stop(std::uint32_t at, bool& bad) {
     cur += static_cast<std::uint32_t>(length);
   }
   for (const std::uint32_t p : path) stop_[p - image_.base] = result + 1;
-  if (image_.Contains(at)) stop_[at - image_.base] = result + 1;
+  if (image_.Contains(at) && at - image_.base < stop_.size()) stop_[at - image_.base] = result + 1;
   bad = (result & BadBit) != 0;
   return image_.base + (result & ~BadBit);
 }
