@@ -109,7 +109,7 @@ def finished(found, end):
 
 
 def compare(original_path, converted_path, cut):
-    original, converted = notes(original_path), notes(converted_path)
+    original, converted = notes(original_path, slack=0.0), notes(converted_path)
     complete = original, converted
     if cut:
         end = min(len(signal) / rate for signal, rate in (load(original_path), load(converted_path)))
