@@ -1,6 +1,7 @@
 // The forms an analysis is shown in: the table a person reads, JSON for tools, the MAK file for relso, a summary line.
 #pragma once
 
+#include <array>
 #include <ostream>
 #include <string>
 
@@ -8,16 +9,44 @@
 
 namespace analyzer {
 
+struct MethodCounts {
+  int real = 0, notReal = 0, unsure = 0;
+  void Count(Verdict verdict);
+};
+MethodCounts CountsOf(const Analysis& analysis, int method);
+
+// The table, written as the findings come: the layout first, one line (and
+// the code around it) per finding, the counts per method at the end.
+class TableWriter {
+ public:
+  TableWriter(std::ostream& out, const Analysis& layout, const std::string& name);
+  void Add(const Finding& finding);
+  void Finish();
+
+ private:
+  std::ostream& out_;
+  std::array<MethodCounts, MethodCount> counts_{};
+  bool any_ = false;
+};
+
+// The JSON report, written as the findings come; the counts per method follow the occurrences.
+class JsonWriter {
+ public:
+  JsonWriter(std::ostream& out, const Analysis& layout, const std::string& name);
+  void Add(const Finding& finding);
+  void Finish();
+
+ private:
+  std::ostream& out_;
+  std::array<MethodCounts, MethodCount> counts_{};
+  bool any_ = false;
+};
+
 void PrintTable(std::ostream& out, const Analysis& analysis, const std::string& name);
 std::string JsonReport(const Analysis& analysis, const std::string& name);
 // A DOS text file (CR LF) that makes relso convert exactly the occurrences judged instructions.
 std::string MakFile(const Analysis& analysis, const std::string& name);
 // One line for a program of a collection: format, packer, and real / not / unsure per method.
 std::string SummaryLine(const Analysis& analysis, const std::string& name);
-
-struct MethodCounts {
-  int real = 0, notReal = 0, unsure = 0;
-};
-MethodCounts CountsOf(const Analysis& analysis, int method);
 
 }  // namespace analyzer
