@@ -2,6 +2,7 @@
 // file of a million occurrences needs no more memory than one of ten.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 #include "analyzer/reports.h"
@@ -25,6 +26,14 @@ std::string Dumped(const Json& value, int level) {
   return indented;
 }
 
+// A JSON string; one of plain ASCII, the common case, is quoted without the library.
+std::string Quoted(const std::string& text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+  });
+  return plain ? '"' + text + '"' : Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace
 
 JsonWriter::JsonWriter(std::ostream& out, const Analysis& layout, const std::string& name) : out_(out) {
@@ -44,14 +53,22 @@ JsonWriter::JsonWriter(std::ostream& out, const Analysis& layout, const std::str
 
 void JsonWriter::Add(const Finding& finding) {
   if (finding.method >= 1 && finding.method <= MethodCount) counts_[finding.method - 1].Count(finding.verdict);
-  Json entry = {{"method", finding.method},
-                {"change_number", finding.changeNumber},
-                {"offset", finding.offset},
-                {"address", finding.address.empty() ? Json(nullptr) : Json(finding.address)},
-                {"verdict", VerdictName(finding.verdict)},
-                {"reason", finding.reason}};
-  if (!finding.context.empty()) entry["context"] = finding.context;
-  out_ << (any_ ? ",\n    " : "\n    ") << Dumped(entry, 4);
+  // Written field by field, as Dumped would write the object: a report of
+  // millions of occurrences spends its time here.
+  std::string text = any_ ? ",\n    {\n" : "\n    {\n";
+  text += "      \"method\": " + std::to_string(finding.method) + ",\n";
+  text += "      \"change_number\": " + std::to_string(finding.changeNumber) + ",\n";
+  text += "      \"offset\": " + std::to_string(finding.offset) + ",\n";
+  text += "      \"address\": " + (finding.address.empty() ? std::string("null") : Quoted(finding.address)) + ",\n";
+  text += "      \"verdict\": " + Quoted(VerdictName(finding.verdict)) + ",\n";
+  text += "      \"reason\": " + Quoted(finding.reason);
+  if (!finding.context.empty()) {
+    text += ",\n      \"context\": [";
+    for (std::size_t i = 0; i < finding.context.size(); ++i)
+      text += (i == 0 ? "\n        " : ",\n        ") + Quoted(finding.context[i]);
+    text += "\n      ]";
+  }
+  out_ << text << "\n    }";
   any_ = true;
 }
 
