@@ -12,8 +12,9 @@ Writes its inputs into a scratch folder and runs relso-scan on each, and with
   collection 750 programs (the test programs of PROGRAMS, copied over and
              over) in one folder, with -j 2
 
-It prints the median wall time and the largest peak resident memory of each,
-and the targets. A run is stopped at --limit seconds or past --memory MiB of
+It prints the median wall and CPU (user + system) times and the largest peak
+resident memory of each, and the targets; on a busy machine the CPU time is
+the figure to compare. A run is stopped at --limit seconds or past --memory MiB of
 address space (then shown as more than that). It only reports: the exit
 status never depends on a time.
 
@@ -77,7 +78,7 @@ def collection(folder, programs, count=750):
 
 
 def run(command, cwd, limit, memory):
-    """Wall seconds and peak resident MiB of one run; None for the time when it was stopped."""
+    """Wall and CPU seconds and peak resident MiB of one run; None for the times when it was stopped."""
     def bounds():
         resource.setrlimit(resource.RLIMIT_AS, (memory * MIB, memory * MIB))
     start = time.monotonic()
@@ -90,11 +91,12 @@ def run(command, cwd, limit, memory):
         if time.monotonic() - start > limit:
             proc.send_signal(signal.SIGKILL)
             pid, status, usage = os.wait4(proc.pid, 0)
-            return None, usage.ru_maxrss / 1024, "stopped"
+            return None, None, usage.ru_maxrss / 1024, "stopped"
         time.sleep(0.005)
     wall = time.monotonic() - start
     code = os.waitstatus_to_exitcode(status)
-    return wall, usage.ru_maxrss / 1024, "" if code == 0 or code == 1 else f"exit {code}"
+    cpu = usage.ru_utime + usage.ru_stime
+    return wall, cpu, usage.ru_maxrss / 1024, "" if code == 0 or code == 1 else f"exit {code}"
 
 
 def main():
@@ -129,24 +131,26 @@ def main():
         ]
         if args.only:
             cases = [c for c in cases if c[0] in args.only]
-        print(f"{'case':<12} {'binary':<7} {'wall s (median)':>16} {'peak MiB':>9}  target")
+        print(f"{'case':<12} {'binary':<7} {'wall s (median)':>16} {'cpu s (median)':>15} {'peak MiB':>9}  target")
         for name, case_args, seconds, mib in cases:
-            figures = {label: ([], [], []) for label in binaries}
+            figures = {label: ([], [], [], []) for label in binaries}
             for _ in range(args.rounds):
                 for label, binary in binaries.items():
-                    walls, peaks, notes = figures[label]
+                    walls, cpus, peaks, notes = figures[label]
                     if notes and notes[-1] == "stopped":
                         continue  # one stopped run is enough
-                    wall, peak, note = run([binary] + case_args, work, args.limit, args.memory)
+                    wall, cpu, peak, note = run([binary] + case_args, work, args.limit, args.memory)
                     if wall is not None:
                         walls.append(wall)
+                        cpus.append(cpu)
                     peaks.append(peak)
                     notes.append(note)
             target = " ".join(filter(None, [f"< {seconds} s" if seconds else "", f"< {mib} MiB" if mib else ""]))
-            for label, (walls, peaks, notes) in figures.items():
+            for label, (walls, cpus, peaks, notes) in figures.items():
                 wall = f"{statistics.median(walls):.3f}" if walls else f"> {args.limit:.0f}"
+                cpu = f"{statistics.median(cpus):.3f}" if cpus else "-"
                 note = ", ".join(sorted(set(filter(None, notes))))
-                print(f"{name:<12} {label:<7} {wall:>16} {max(peaks):>9.1f}  {target}"
+                print(f"{name:<12} {label:<7} {wall:>16} {cpu:>15} {max(peaks):>9.1f}  {target}"
                       + (f"  ({note})" if note else ""))
                 sys.stdout.flush()
     finally:
