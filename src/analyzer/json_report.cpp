@@ -52,7 +52,7 @@ JsonWriter::JsonWriter(std::ostream& out, const Analysis& layout, const std::str
 }
 
 void JsonWriter::Add(const Finding& finding) {
-  if (finding.method >= 1 && finding.method <= MethodCount) counts_[finding.method - 1].Count(finding.verdict);
+  tally_.Count(finding);
   // Written field by field, as Dumped would write the object: a report of
   // millions of occurrences spends its time here.
   std::string text = any_ ? ",\n    {\n" : "\n    {\n";
@@ -75,7 +75,7 @@ void JsonWriter::Add(const Finding& finding) {
 void JsonWriter::Finish() {
   Json methods = Json::array();
   for (int method = 1; method <= MethodCount; ++method) {
-    const MethodCounts& counts = counts_[method - 1];
+    const MethodCounts& counts = tally_.Of(method);
     methods.push_back({{"method", method},
                        {"instruction", MethodName(method)},
                        {"instructions", counts.real},

@@ -97,7 +97,14 @@ int ScanOne(const Options& options) {
   if (table) table->Finish();
   int status = ExitOk;
   if (!options.mak.empty()) {
-    const std::string failure = platform::ReplaceFile(options.mak, analyzer::MakFile(verdicts, name));
+    // Through a link to a MAK file, the file it names is replaced, not the link.
+    std::error_code code;
+    std::filesystem::path target = options.mak;
+    if (std::filesystem::is_symlink(target, code)) {
+      const std::filesystem::path named = std::filesystem::weakly_canonical(target, code);
+      if (!code) target = named;
+    }
+    const std::string failure = platform::ReplaceFile(target.string(), analyzer::MakFile(verdicts, name));
     if (!failure.empty()) {
       status = Fail(options.mak + ": cannot be written (" + failure + ")");
     } else if (table) {

@@ -15,6 +15,19 @@ struct MethodCounts {
 };
 MethodCounts CountsOf(const Analysis& analysis, int method);
 
+// The counts of each method, taken finding by finding.
+class Tally {
+ public:
+  void Count(const Finding& finding) {
+    if (finding.method >= 1 && finding.method <= MethodCount) counts_[Index(finding.method)].Count(finding.verdict);
+  }
+  const MethodCounts& Of(int method) const { return counts_[Index(method)]; }
+
+ private:
+  static std::size_t Index(int method) { return static_cast<std::size_t>(method - 1); }
+  std::array<MethodCounts, MethodCount> counts_{};
+};
+
 // The table, written as the findings come: the layout first, one line (and
 // the code around it) per finding, the counts per method at the end.
 class TableWriter {
@@ -25,7 +38,7 @@ class TableWriter {
 
  private:
   std::ostream& out_;
-  std::array<MethodCounts, MethodCount> counts_{};
+  Tally tally_;
   bool any_ = false;
 };
 
@@ -38,7 +51,7 @@ class JsonWriter {
 
  private:
   std::ostream& out_;
-  std::array<MethodCounts, MethodCount> counts_{};
+  Tally tally_;
   bool any_ = false;
 };
 

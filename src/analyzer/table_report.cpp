@@ -47,7 +47,7 @@ TableWriter::TableWriter(std::ostream& out, const Analysis& layout, const std::s
 void TableWriter::Add(const Finding& finding) {
   if (!any_) out_ << "\nMethod         No.  File offset  Address    Verdict             Reason\n";
   any_ = true;
-  if (finding.method >= 1 && finding.method <= MethodCount) counts_[finding.method - 1].Count(finding.verdict);
+  tally_.Count(finding);
   out_ << Format("m%d %-10s %5lld  %08llXh    %-9s  %-18s  ", finding.method, MethodName(finding.method),
                  static_cast<long long>(finding.changeNumber), static_cast<unsigned long long>(finding.offset),
                  finding.address.empty() ? "-" : finding.address.c_str(), VerdictName(finding.verdict));
@@ -62,7 +62,7 @@ void TableWriter::Finish() {
   }
   out_ << "\n";
   for (int method = 1; method <= MethodCount; ++method) {
-    const MethodCounts& counts = counts_[method - 1];
+    const MethodCounts& counts = tally_.Of(method);
     out_ << Format("m%d %-10s  instructions %d, not %d, unsure %d\n", method, MethodName(method), counts.real,
                    counts.notReal, counts.unsure);
   }

@@ -118,6 +118,12 @@ TEST(HostileScan, TheMakFileIsWrittenWholeOrNotAtAll) {
        "README.TXT", "Keep this.\r\n"},
       {"an older MAK file", {"T.COM", "--brief", "--mak", "T.MAK"},
        [](const ScratchDir& dir) { Spill(dir / "T.MAK", OldMak); }, [] {}, 0, "", "T.COM T.MAK", "T.MAK", ToneMak},
+      {"a link to an older MAK file", {"T.COM", "--brief", "--mak", "L.MAK"},
+       [](const ScratchDir& dir) {
+         Spill(dir / "T.MAK", OldMak);
+         fs::create_symlink("T.MAK", dir / "L.MAK");
+       },
+       [] {}, 0, "", "L.MAK T.COM T.MAK", "T.MAK", ToneMak},
       {"a FIFO", {"T.COM", "--mak", "P.MAK"}, [](const ScratchDir& dir) { mkfifo((dir / "P.MAK").c_str(), 0600); },
        [] {}, 1, "relso-scan: P.MAK: is not a regular file; the MAK file is not written\n", "P.MAK T.COM", nullptr,
        ""},
