@@ -10,12 +10,12 @@
 namespace analyzer {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Value = nlohmann::ordered_json;
 
 // `value` as it stands `level` spaces deep in a document indented by two.
 // Names and texts from the file may hold bytes that are not UTF-8.
-std::string Dumped(const Json& value, int level) {
-  const std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
+std::string Dumped(const Value& value, int level) {
+  const std::string text = value.dump(2, ' ', false, Value::error_handler_t::replace);
   std::string indented;
   indented.reserve(text.size());
   for (const char c : text) {
@@ -31,16 +31,21 @@ std::string Quoted(const std::string& text) {
   const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
     return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
   });
-  return plain ? '"' + text + '"' : Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+  return plain ? '"' + text + '"' : Value(text).dump(-1, ' ', false, Value::error_handler_t::replace);
 }
 
-}  // namespace
+class Json final : public ReportWriter {
+ public:
+  Json(std::ostream& out, const Analysis& layout, const std::string& name);
+  void Add(const Finding& finding) override;
+  void Finish() override;
+};
 
-JsonWriter::JsonWriter(std::ostream& out, const Analysis& layout, const std::string& name) : out_(out) {
-  Json head;
+Json::Json(std::ostream& out, const Analysis& layout, const std::string& name) : ReportWriter(out) {
+  Value head;
   head["file"] = name;
   head["format"] = layout.format;
-  head["packer"] = layout.packer.empty() ? Json(nullptr) : Json(layout.packer);
+  head["packer"] = layout.packer.empty() ? Value(nullptr) : Value(layout.packer);
   if (!layout.note.empty()) head["note"] = layout.note;
   head["size"] = layout.size;
   head["load_image"] = {{"offset", layout.imageStart}, {"size", layout.imageSize}};
@@ -51,7 +56,7 @@ JsonWriter::JsonWriter(std::ostream& out, const Analysis& layout, const std::str
   out_ << text << ",\n  \"occurrences\": [";
 }
 
-void JsonWriter::Add(const Finding& finding) {
+void Json::Add(const Finding& finding) {
   tally_.Count(finding);
   // Written field by field, as Dumped would write the object: a report of
   // millions of occurrences spends its time here.
@@ -72,8 +77,8 @@ void JsonWriter::Add(const Finding& finding) {
   any_ = true;
 }
 
-void JsonWriter::Finish() {
-  Json methods = Json::array();
+void Json::Finish() {
+  Value methods = Value::array();
   for (int method = 1; method <= MethodCount; ++method) {
     const MethodCounts& counts = tally_.Of(method);
     methods.push_back({{"method", method},
@@ -85,9 +90,15 @@ void JsonWriter::Finish() {
   out_ << (any_ ? "\n  ]" : "]") << ",\n  \"methods\": " << Dumped(methods, 2) << "\n}\n";
 }
 
+}  // namespace
+
+std::unique_ptr<ReportWriter> JsonWriter(std::ostream& out, const Analysis& layout, const std::string& name) {
+  return std::make_unique<Json>(out, layout, name);
+}
+
 std::string JsonReport(const Analysis& analysis, const std::string& name) {
   std::ostringstream out;
-  JsonWriter json(out, analysis, name);
+  Json json(out, analysis, name);
   for (const Finding& finding : analysis.findings) json.Add(finding);
   json.Finish();
   return out.str();

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <string_view>
 #include <iostream>
 #include <new>
@@ -80,21 +79,14 @@ int ScanOne(const Options& options) {
   // The findings go out as they are judged; the MAK file needs only their verdicts.
   const analyzer::Analysis layout = analyzer::DescribeProgram(bytes);
   analyzer::Analysis verdicts = layout;
-  std::optional<analyzer::JsonWriter> json;
-  std::optional<analyzer::TableWriter> table;
-  if (options.json) {
-    json.emplace(std::cout, layout, name);
-  } else {
-    table.emplace(std::cout, layout, name);
-  }
+  const auto report = options.json ? analyzer::JsonWriter(std::cout, layout, name)
+                                   : analyzer::TableWriter(std::cout, layout, name);
   analyzer::JudgeOccurrences(bytes, !options.brief || options.json, [&](analyzer::Finding&& finding) {
-    if (json) json->Add(finding);
-    if (table) table->Add(finding);
+    report->Add(finding);
     if (!options.mak.empty())
       verdicts.findings.push_back({finding.method, finding.changeNumber, finding.offset, {}, finding.verdict, {}, {}});
   });
-  if (json) json->Finish();
-  if (table) table->Finish();
+  report->Finish();
   int status = ExitOk;
   if (!options.mak.empty()) {
     // Through a link to a MAK file, the file it names is replaced, not the link.
@@ -107,7 +99,7 @@ int ScanOne(const Options& options) {
     const std::string failure = platform::ReplaceFile(target.string(), analyzer::MakFile(verdicts, name));
     if (!failure.empty()) {
       status = Fail(options.mak + ": cannot be written (" + failure + ")");
-    } else if (table) {
+    } else if (!options.json) {
       std::cout << "\nMAK file written: " << options.mak << "\nconvert with:  relso " << name << " NEWNAME "
                 << options.mak << "\n";
     }

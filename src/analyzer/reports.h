@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -28,32 +29,26 @@ class Tally {
   std::array<MethodCounts, MethodCount> counts_{};
 };
 
-// The table, written as the findings come: the layout first, one line (and
-// the code around it) per finding, the counts per method at the end.
-class TableWriter {
+// A report written as the findings come, so that it never holds them all:
+// made with the program's layout, given each finding in file order, finished
+// with the counts per method.
+class ReportWriter {
  public:
-  TableWriter(std::ostream& out, const Analysis& layout, const std::string& name);
-  void Add(const Finding& finding);
-  void Finish();
+  virtual ~ReportWriter() = default;
+  virtual void Add(const Finding& finding) = 0;
+  virtual void Finish() = 0;
 
- private:
+ protected:
+  explicit ReportWriter(std::ostream& out) : out_(out) {}
   std::ostream& out_;
-  Tally tally_;
-  bool any_ = false;
+  Tally tally_;     // the counts so far
+  bool any_ = false;  // a finding has been written
 };
 
-// The JSON report, written as the findings come; the counts per method follow the occurrences.
-class JsonWriter {
- public:
-  JsonWriter(std::ostream& out, const Analysis& layout, const std::string& name);
-  void Add(const Finding& finding);
-  void Finish();
-
- private:
-  std::ostream& out_;
-  Tally tally_;
-  bool any_ = false;
-};
+// The table a person reads: the layout, one line (and the code around it) per finding, the counts.
+std::unique_ptr<ReportWriter> TableWriter(std::ostream& out, const Analysis& layout, const std::string& name);
+// JSON for tools; the counts per method follow the occurrences.
+std::unique_ptr<ReportWriter> JsonWriter(std::ostream& out, const Analysis& layout, const std::string& name);
 
 void PrintTable(std::ostream& out, const Analysis& analysis, const std::string& name);
 std::string JsonReport(const Analysis& analysis, const std::string& name);

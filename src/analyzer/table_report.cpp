@@ -29,7 +29,16 @@ MethodCounts CountsOf(const Analysis& analysis, int method) {
   return counts;
 }
 
-TableWriter::TableWriter(std::ostream& out, const Analysis& layout, const std::string& name) : out_(out) {
+namespace {
+
+class Table final : public ReportWriter {
+ public:
+  Table(std::ostream& out, const Analysis& layout, const std::string& name);
+  void Add(const Finding& finding) override;
+  void Finish() override;
+};
+
+Table::Table(std::ostream& out, const Analysis& layout, const std::string& name) : ReportWriter(out) {
   std::string text = name + ": " + layout.format + ", " + std::to_string(layout.size) + " bytes";
   if (layout.format == "EXE") {
     text += ", load image at file offset " + std::to_string(layout.imageStart) + " (" +
@@ -44,7 +53,7 @@ TableWriter::TableWriter(std::ostream& out, const Analysis& layout, const std::s
   out_ << text;
 }
 
-void TableWriter::Add(const Finding& finding) {
+void Table::Add(const Finding& finding) {
   if (!any_) out_ << "\nMethod         No.  File offset  Address    Verdict             Reason\n";
   any_ = true;
   tally_.Count(finding);
@@ -55,7 +64,7 @@ void TableWriter::Add(const Finding& finding) {
   for (const std::string& line : finding.context) out_ << "      " << line << "\n";
 }
 
-void TableWriter::Finish() {
+void Table::Finish() {
   if (!any_) {
     out_ << "no occurrences of OUT 42h,AL, OUT 61h,AL or IN AL,61h\n";
     return;
@@ -68,8 +77,14 @@ void TableWriter::Finish() {
   }
 }
 
+}  // namespace
+
+std::unique_ptr<ReportWriter> TableWriter(std::ostream& out, const Analysis& layout, const std::string& name) {
+  return std::make_unique<Table>(out, layout, name);
+}
+
 void PrintTable(std::ostream& out, const Analysis& analysis, const std::string& name) {
-  TableWriter table(out, analysis, name);
+  Table table(out, analysis, name);
   for (const Finding& finding : analysis.findings) table.Add(finding);
   table.Finish();
 }
