@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -258,6 +259,9 @@ TEST(HostileScan, AnyNumberOfJobs) {
       {"as many as an unsigned holds", [] {}},
       {"more than the process limit allows", [] {
          BecomeNobody();  // the limit binds no root
+         // The leak check of a sanitizer build needs a thread of its own at the end.
+         const char* options = getenv("ASAN_OPTIONS");
+         setenv("ASAN_OPTIONS", (std::string(options != nullptr ? options : "") + ":detect_leaks=0").c_str(), 1);
          const rlimit none{0, 0};
          setrlimit(RLIMIT_NPROC, &none);
        }},
