@@ -2,8 +2,9 @@
 # Builds relso with its tests and runs every test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-# relso-scan needs Capstone, nlohmann-json and CLI11; its tests write programs with python3 and assemble them with nasm.
-"$root/scripts/deps.sh" libcapstone-dev nlohmann-json3-dev libcli11-dev pkg-config nasm python3
+# relso-scan needs Capstone, nlohmann-json and CLI11; its tests write programs with python3 and assemble them
+# with nasm, and build C programs with bcc, as86 and ld86 and the DOS C library.
+"$root/scripts/deps.sh" libcapstone-dev nlohmann-json3-dev libcli11-dev pkg-config nasm python3 bcc bin86 elks-libc
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DRELSO_TESTS=ON -DRELSO_SCAN=ON >/dev/null
 cmake --build "$root/build" -j2
 ctest --test-dir "$root/build" --output-on-failure -j2

@@ -25,6 +25,8 @@ struct CodeMap {
   std::vector<std::uint16_t> why;      // at a start: index into `reasons` of how it was reached; at data: why it is data
   std::vector<std::string> reasons;
   std::set<std::uint16_t> codeSegments;
+  std::set<std::uint16_t> dataSegments;  // values the reached code puts in DS, counted from the load segment
+  std::uint32_t codeEnd = 0;             // past the last reached instruction
 
   // The highest code segment whose 64 KB hold `lin`: none holds it when that one does not.
   std::optional<std::uint16_t> CodeSegmentHolding(std::uint32_t lin) const {
@@ -66,6 +68,7 @@ class Descent {
     bool far = false;
     std::uint32_t site = 0;   // linear address of the JMP or CALL
     std::uint16_t origin = 0;
+    bool list = false;        // a register loaded from it is called: a list that may hold empty slots
   };
   enum class Callee { Returns, NoReturn, InlineData };
 

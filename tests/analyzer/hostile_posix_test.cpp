@@ -31,7 +31,7 @@ const std::string OldMak = "; my own choice\r\nm1 X 1\r\n";
 // Runs relso-scan in `dir` after `prepare` has set up the child (limits,
 // streams); both streams reach the test through pipes, which no file-size
 // limit touches. A run that hangs is ended by SIGALRM after 20 seconds.
-Ran RunHostile(const fs::path& dir, const std::vector<std::string>& args,
+RunResult RunHostile(const fs::path& dir, const std::vector<std::string>& args,
                const std::function<void()>& prepare = [] {}) {
   int out[2], err[2];
   if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe");
@@ -52,7 +52,7 @@ Ran RunHostile(const fs::path& dir, const std::vector<std::string>& args,
   }
   close(out[1]);
   close(err[1]);
-  Ran ran;
+  RunResult ran;
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   for (int open = 2; open > 0;) {
     if (poll(fds, 2, -1) < 0) continue;
@@ -65,13 +65,13 @@ Ran RunHostile(const fs::path& dir, const std::vector<std::string>& args,
         fd.fd = -1;
         --open;
       } else {
-        (fd.fd == out[0] ? ran.out : ran.err).append(buffer, static_cast<std::size_t>(got));
+        (fd.fd == out[0] ? ran.output : ran.errors).append(buffer, static_cast<std::size_t>(got));
       }
     }
   }
   int status = 0;
   waitpid(child, &status, 0);
-  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return ran;
 }
 
@@ -79,15 +79,6 @@ Ran RunHostile(const fs::path& dir, const std::vector<std::string>& args,
 void BecomeNobody() {
   if (geteuid() != 0) return;
   if (setgid(65534) != 0 || setuid(65534) != 0) _exit(125);
-}
-
-std::string Listing(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
-  return text;
 }
 
 }  // namespace
@@ -100,7 +91,7 @@ TEST(HostileScan, TheMakFileIsWrittenWholeOrNotAtAll) {
   const struct Row {
     const char* name;
     std::vector<std::string> args;
-    std::function<void(const ScratchDir&)> setup;
+    std::function<void(const TempDir&)> setup;
     std::function<void()> prepare;
     int status;
     std::string err;
@@ -108,34 +99,34 @@ TEST(HostileScan, TheMakFileIsWrittenWholeOrNotAtAll) {
     const char* file;      // the file named by --mak
     std::string contents;  // what it holds afterwards
   } rows[] = {
-      {"the program itself", {"T.COM", "--mak", "T.COM"}, [](const ScratchDir&) {}, [] {}, 1,
+      {"the program itself", {"T.COM", "--mak", "T.COM"}, [](const TempDir&) {}, [] {}, 1,
        "relso-scan: T.COM: is the program itself; the MAK file is not written over it\n", "T.COM", "T.COM", Tone},
       {"the only original, a backup", {"T.COM", "--mak", "T.BAK"},
-       [&](const ScratchDir& dir) { Spill(dir / "T.BAK", Exe); }, [] {}, 1,
+       [&](const TempDir& dir) { WriteBytes(dir / "T.BAK", Exe); }, [] {}, 1,
        "relso-scan: T.BAK: is not a MAK file; the MAK file is not written over it\n", "T.BAK T.COM", "T.BAK", Exe},
       {"a document", {"T.COM", "--mak", "README.TXT"},
-       [](const ScratchDir& dir) { Spill(dir / "README.TXT", "Keep this.\r\n"); }, [] {}, 1,
+       [](const TempDir& dir) { WriteBytes(dir / "README.TXT", "Keep this.\r\n"); }, [] {}, 1,
        "relso-scan: README.TXT: is not a MAK file; the MAK file is not written over it\n", "README.TXT T.COM",
        "README.TXT", "Keep this.\r\n"},
       {"an older MAK file", {"T.COM", "--brief", "--mak", "T.MAK"},
-       [](const ScratchDir& dir) { Spill(dir / "T.MAK", OldMak); }, [] {}, 0, "", "T.COM T.MAK", "T.MAK", ToneMak},
+       [](const TempDir& dir) { WriteBytes(dir / "T.MAK", OldMak); }, [] {}, 0, "", "T.COM T.MAK", "T.MAK", ToneMak},
       {"a link to an older MAK file", {"T.COM", "--brief", "--mak", "L.MAK"},
-       [](const ScratchDir& dir) {
-         Spill(dir / "T.MAK", OldMak);
+       [](const TempDir& dir) {
+         WriteBytes(dir / "T.MAK", OldMak);
          fs::create_symlink("T.MAK", dir / "L.MAK");
        },
        [] {}, 0, "", "L.MAK T.COM T.MAK", "T.MAK", ToneMak},
-      {"a FIFO", {"T.COM", "--mak", "P.MAK"}, [](const ScratchDir& dir) { mkfifo((dir / "P.MAK").c_str(), 0600); },
+      {"a FIFO", {"T.COM", "--mak", "P.MAK"}, [](const TempDir& dir) { mkfifo((dir / "P.MAK").c_str(), 0600); },
        [] {}, 1, "relso-scan: P.MAK: is not a regular file; the MAK file is not written\n", "P.MAK T.COM", nullptr,
        ""},
       {"past the file-size limit, over an older one", {"T.COM", "--brief", "--mak", "T.MAK"},
-       [](const ScratchDir& dir) { Spill(dir / "T.MAK", OldMak); },
+       [](const TempDir& dir) { WriteBytes(dir / "T.MAK", OldMak); },
        [] {
          const rlimit none{0, 0};
          setrlimit(RLIMIT_FSIZE, &none);
        },
        1, "relso-scan: T.MAK: cannot be written (File too large)\n", "T.COM T.MAK", "T.MAK", OldMak},
-      {"past the file-size limit, a new one", {"T.COM", "--brief", "--mak", "T.MAK"}, [](const ScratchDir&) {},
+      {"past the file-size limit, a new one", {"T.COM", "--brief", "--mak", "T.MAK"}, [](const TempDir&) {},
        [] {
          const rlimit none{0, 0};
          setrlimit(RLIMIT_FSIZE, &none);
@@ -144,34 +135,34 @@ TEST(HostileScan, TheMakFileIsWrittenWholeOrNotAtAll) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ScratchDir dir;
-    Spill(dir / "T.COM", Tone);
+    TempDir dir;
+    WriteBytes(dir / "T.COM", Tone);
     row.setup(dir);
-    const Ran ran = RunHostile(dir.path(), row.args, row.prepare);
-    EXPECT_EQ(ran.status, row.status);
-    EXPECT_EQ(ran.err, row.err);
+    const RunResult ran = RunHostile(dir.path(), row.args, row.prepare);
+    EXPECT_EQ(ran.exitCode, row.status);
+    EXPECT_EQ(ran.errors, row.err);
     EXPECT_EQ(Listing(dir.path()), row.listing);
     if (row.file != nullptr) {
-      EXPECT_EQ(Slurp(dir / row.file), row.contents);
+      EXPECT_EQ(ReadBytes(dir / row.file), row.contents);
     }
   }
 }
 
 // A program that is a FIFO is refused at once; the other programs named with it are still analysed.
 TEST(HostileScan, AFifoAsAProgramIsRefusedAtOnce) {
-  ScratchDir dir;
-  Spill(dir / "T.COM", Tone);
+  TempDir dir;
+  WriteBytes(dir / "T.COM", Tone);
   ASSERT_EQ(mkfifo((dir / "P.COM").c_str(), 0600), 0);
-  const Ran alone = RunHostile(dir.path(), {"P.COM"});
-  EXPECT_EQ(alone.status, 1);
-  EXPECT_EQ(alone.out, "");
-  EXPECT_EQ(alone.err, "relso-scan: P.COM: is not a regular file\n");
-  const Ran among = RunHostile(dir.path(), {"P.COM", "T.COM"});
-  EXPECT_EQ(among.status, 1);
-  EXPECT_EQ(among.out,
+  const RunResult alone = RunHostile(dir.path(), {"P.COM"});
+  EXPECT_EQ(alone.exitCode, 1);
+  EXPECT_EQ(alone.output, "");
+  EXPECT_EQ(alone.errors, "relso-scan: P.COM: is not a regular file\n");
+  const RunResult among = RunHostile(dir.path(), {"P.COM", "T.COM"});
+  EXPECT_EQ(among.exitCode, 1);
+  EXPECT_EQ(among.output,
             "fmt  packer    instructions/not/unsure per method  program\n"
             "COM  -         m1   0/1/0  m2   1/0/0  m3   1/0/0  T.COM\n");
-  EXPECT_EQ(among.err, "relso-scan: P.COM: is not a regular file\n");
+  EXPECT_EQ(among.errors, "relso-scan: P.COM: is not a regular file\n");
 }
 
 // A report that cannot reach its reader is a failure with a message, not a success.
@@ -196,11 +187,11 @@ TEST(HostileScan, AReportThatCannotBeWrittenFails) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    ScratchDir dir;
-    Spill(dir / "T.COM", Tone);
-    const Ran ran = RunHostile(dir.path(), row.args, row.prepare);
-    EXPECT_EQ(ran.status, 1);
-    EXPECT_EQ(ran.err, "relso-scan: standard output: the report cannot be written\n");
+    TempDir dir;
+    WriteBytes(dir / "T.COM", Tone);
+    const RunResult ran = RunHostile(dir.path(), row.args, row.prepare);
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_EQ(ran.errors, "relso-scan: standard output: the report cannot be written\n");
   }
 }
 
@@ -224,20 +215,20 @@ TEST(HostileScan, RunningOutOfMemoryEndsWithAMessage) {
   for (const auto& row : rows) {
     SCOPED_TRACE(std::to_string(row.floodKiB) + " KiB, " + row.args.front() + ", " + std::to_string(row.limitMiB) +
                  " MiB");
-    ScratchDir dir;
+    TempDir dir;
     std::string flood;
     for (int i = 0; i < row.floodKiB * 512; ++i) flood += "\xE6\x42";
-    Spill(dir / "FLOOD.COM", flood);
-    const Ran ran = RunHostile(dir.path(), row.args, [&] {
+    WriteBytes(dir / "FLOOD.COM", flood);
+    const RunResult ran = RunHostile(dir.path(), row.args, [&] {
       const rlimit limit{row.limitMiB << 20, row.limitMiB << 20};
       setrlimit(RLIMIT_AS, &limit);
     });
-    if (row.runsOut || ran.status != 0) {
-      EXPECT_EQ(ran.status, 1);
-      EXPECT_EQ(ran.err, "relso-scan: not enough memory\n");
+    if (row.runsOut || ran.exitCode != 0) {
+      EXPECT_EQ(ran.exitCode, 1);
+      EXPECT_EQ(ran.errors, "relso-scan: not enough memory\n");
     } else {
-      EXPECT_EQ(ran.err, "");
-      EXPECT_TRUE(ran.out.ends_with("\n  ]\n}\n"));
+      EXPECT_EQ(ran.errors, "");
+      EXPECT_TRUE(ran.output.ends_with("\n  ]\n}\n"));
     }
   }
 #endif
@@ -245,9 +236,9 @@ TEST(HostileScan, RunningOutOfMemoryEndsWithAMessage) {
 
 // Any number of jobs is taken: never more threads than programs, and as many as the system gives.
 TEST(HostileScan, AnyNumberOfJobs) {
-  ScratchDir dir;
-  Spill(dir / "T.COM", Tone);
-  Spill(dir / "U.COM", Tone);
+  TempDir dir;
+  WriteBytes(dir / "T.COM", Tone);
+  WriteBytes(dir / "U.COM", Tone);
   const std::string listing =
       "fmt  packer    instructions/not/unsure per method  program\n"
       "COM  -         m1   0/1/0  m2   1/0/0  m3   1/0/0  T.COM\n"
@@ -268,29 +259,29 @@ TEST(HostileScan, AnyNumberOfJobs) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const Ran ran = RunHostile(dir.path(), {"-j", "4294967295", "T.COM", "U.COM"}, row.prepare);
-    EXPECT_EQ(ran.status, 0) << ran.err;
-    EXPECT_EQ(ran.out, listing);
-    EXPECT_EQ(ran.err, "");
+    const RunResult ran = RunHostile(dir.path(), {"-j", "4294967295", "T.COM", "U.COM"}, row.prepare);
+    EXPECT_EQ(ran.exitCode, 0) << ran.errors;
+    EXPECT_EQ(ran.output, listing);
+    EXPECT_EQ(ran.errors, "");
   }
 }
 
 // An unreadable program and an unreadable folder of a tree are each named, and the run fails.
 TEST(HostileScan, AnUnreadableProgramOrFolderIsNamed) {
-  ScratchDir dir;
+  TempDir dir;
   fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
   fs::create_directories(dir / "games" / "locked");
-  Spill(dir / "games" / "T.COM", Tone);
-  Spill(dir / "games" / "HIDDEN.COM", Tone);
-  Spill(dir / "games" / "locked" / "U.COM", Tone);
+  WriteBytes(dir / "games" / "T.COM", Tone);
+  WriteBytes(dir / "games" / "HIDDEN.COM", Tone);
+  WriteBytes(dir / "games" / "locked" / "U.COM", Tone);
   fs::permissions(dir / "games" / "HIDDEN.COM", fs::perms::none);
   fs::permissions(dir / "games" / "locked", fs::perms::none);
-  const Ran ran = RunHostile(dir.path(), {"games"}, BecomeNobody);
+  const RunResult ran = RunHostile(dir.path(), {"games"}, BecomeNobody);
   fs::permissions(dir / "games" / "locked", fs::perms::owner_all);
-  EXPECT_EQ(ran.status, 1);
-  EXPECT_EQ(ran.out,
+  EXPECT_EQ(ran.exitCode, 1);
+  EXPECT_EQ(ran.output,
             "fmt  packer    instructions/not/unsure per method  program\n"
             "COM  -         m1   0/1/0  m2   1/0/0  m3   1/0/0  games/T.COM\n");
-  EXPECT_EQ(ran.err, "relso-scan: games/HIDDEN.COM: cannot be read\nrelso-scan: games/locked: cannot be read\n");
+  EXPECT_EQ(ran.errors, "relso-scan: games/HIDDEN.COM: cannot be read\nrelso-scan: games/locked: cannot be read\n");
 }
