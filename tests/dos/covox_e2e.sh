@@ -38,7 +38,7 @@ fi
 mkdir -p "$parent"
 work=$(mktemp -d "$parent/covox-$case_name.XXXXXX")
 dos=$work/c
-mkdir -p "$dos" "$work/home" "$work/capture"
+mkdir -p "$dos"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 finish() {
@@ -47,7 +47,7 @@ finish() {
 }
 
 cp "$root/dos/VUNTA.COM" "$dos/"
-for src in "$here/mark.asm" "$here/toggle.asm" "$here/calls.asm" "$root/tools/dos/spklog.asm" "$root/samples/tune.asm"; do
+for src in "$here/toggle.asm" "$here/calls.asm" "$root/tools/dos/spklog.asm" "$root/samples/tune.asm"; do
   name=$(basename "$src" .asm | tr a-z A-Z).COM
   nasm -f bin -i "$root/tools/dos/" -o "$dos/$name" "$src" || { fail "nasm $src"; finish; }
 done
@@ -55,35 +55,9 @@ convert() {  # source destination
   (cd "$dos" && "$relso" "$1" "$2" >"$work/relso-$1.out" 2>&1) || { fail "relso $1 $2"; cat "$work/relso-$1.out"; finish; }
 }
 
-# Runs the autoexec lines given on standard input in DOSBox; the LD_PRELOAD
-# library turns each MARK.COM REC.MRK into a press of the capture key, and
-# MARK.COM FAST.MRK into fast forward.
+# Runs the DOS command lines given on standard input in DOSBox (capture.sh).
 dosbox_run() {
-  cat >"$work/dosbox.conf" <<EOF
-[sdl]
-output=surface
-usescancodes=false
-[dosbox]
-captures=$work/capture
-[cpu]
-core=normal
-cycles=fixed 20000
-[mixer]
-nosound=true
-[speaker]
-disney=true
-[autoexec]
-mount c "$dos"
-c:
-$(cat)
-exit
-EOF
-  # A converted program that finds no driver can hang the emulator: hence the timeout.
-  (cd "$work" && env HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    RELSO_REC_MARK=$dos/REC.MRK RELSO_FAST_MARK=$dos/FAST.MRK ${preload:+LD_PRELOAD=$preload} \
-    timeout 120 dosbox -conf "$work/dosbox.conf" >"$work/dosbox.out" 2>&1)
-  local rc=$?
-  [ $rc -eq 0 ] || { fail "dosbox ended with $rc (124: timed out)"; tail -20 "$work/dosbox.out"; }
+  bash "$here/capture.sh" "$dos" "$work" || fail "the DOSBox run failed"
 }
 
 # The whole output of a program, CR LF included.
@@ -94,32 +68,27 @@ expect_file() {  # file expected-bytes
 }
 
 loaded='VUNTA Covox driver loaded, port 378h.\r\n'
-preload=""
 case $case_name in
 sound)
-  preload=$work/recwave.so
-  gcc -Wall -Wextra -Werror -shared -fPIC -o "$preload" "$here/recwave.c" -ldl || { fail "gcc recwave.c"; finish; }
   cp "$dos/TUNE.COM" "$dos/ORIG.COM"
   convert TUNE.COM CONV.COM
   mv "$dos/TOGGLE.COM" "$dos/PLAIN.COM"
   convert PLAIN.COM TOGGLE.COM
-  # Each MARK.COM REC.MRK starts or stops a capture (mark_000.wav, _001,
-  # _002) and waits for a clock tick, so every program starts on the same beat.
   # DOSBox starts the first sound of its speaker late (its first note sounded
   # 25 ms short), so the original plays once before it is captured.
   dosbox_run <<EOF
-MARK.COM FAST.MRK
+@fast
 ORIG.COM > WARM.TXT
-MARK.COM REC.MRK
+@record original
 ORIG.COM > ORIG.TXT
-MARK.COM REC.MRK
+@stop
 VUNTA.COM > LOAD.TXT
-MARK.COM REC.MRK
+@record converted
 CONV.COM > CONV.TXT
-MARK.COM REC.MRK
-MARK.COM REC.MRK
+@stop
+@record toggle
 TOGGLE.COM > TOGGLE.TXT
-MARK.COM REC.MRK
+@stop
 VUNTA.COM /U > UNLOAD.TXT
 EOF
   expect_file ORIG.TXT 'Playing C E G C...\r\nDone.\r\n'
@@ -127,14 +96,13 @@ EOF
   expect_file CONV.TXT 'Playing C E G C...\r\nDone.\r\n'
   expect_file TOGGLE.TXT 'INT 08h hook: 18 calls in 18 ticks.\r\n'
   expect_file UNLOAD.TXT 'VUNTA unloaded.\r\n'
-  for n in 0 1 2; do
-    [ -f "$work/capture/mark_00$n.wav" ] || { fail "capture mark_00$n.wav missing"; finish; }
-  done
+  # Without the captures (the run failed, said above) there is nothing to measure.
+  [ -f "$work/toggle.wav" ] || finish
   echo "-- the sample tune: original on the speaker, converted on the Covox"
-  "$python" "$here/sound.py" tune "$work/capture/mark_000.wav" "$work/capture/mark_001.wav" \
+  "$python" "$here/sound.py" tune "$work/original.wav" "$work/converted.wav" \
     4560 3619 3043 2280 || fail "the converted tune does not sound as the original"
   echo "-- the speaker bit flipped at each clock tick, then at 1024 Hz"
-  "$python" "$here/sound.py" toggle "$work/capture/mark_002.wav" 18 1024 \
+  "$python" "$here/sound.py" toggle "$work/toggle.wav" 18 1024 \
     || fail "the flipped speaker bit is not heard at its rate"
   ;;
 driver)

@@ -7,17 +7,23 @@
  * capture. When the file named by RELSO_FAST_MARK appears, it deletes it and
  * holds Alt+F12 down for the rest of the run: fast forward, which changes the
  * wall time only. The files are made from inside the emulation, so the keys
- * arrive only once the emulation loop polls.
+ * arrive only once the emulation loop polls. When RELSO_REC_SECONDS is a
+ * number, a capture that has run that many seconds (wall time) is stopped
+ * and DOSBox is asked to quit, as its window's close button does: a game
+ * never ends by itself.
  * Build: gcc -shared -fPIC -o recwave.so recwave.c -ldl
  */
 #define _GNU_SOURCE
 #include <SDL/SDL.h>
 #include <dlfcn.h>
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
-static SDL_Event queue[8];
+static SDL_Event queue[16];
 static int queued, next;
+static int recording, quitting;
+static double started; /* when the capture started, in seconds */
 
 static void push_key(Uint8 type, SDLKey sym, SDLMod mod) {
   SDL_Event *e = &queue[queued++];
@@ -38,13 +44,32 @@ static int taken(const char *variable) {
   return 1;
 }
 
+static double now(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return (double)t.tv_sec + (double)t.tv_nsec / 1e9;
+}
+
+static void press_recwave(void) {
+  push_key(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL);
+  push_key(SDL_KEYDOWN, SDLK_F6, KMOD_LCTRL);
+  push_key(SDL_KEYUP, SDLK_F6, KMOD_LCTRL);
+  push_key(SDL_KEYUP, SDLK_LCTRL, KMOD_NONE);
+  recording = !recording;
+  started = now();
+}
+
 static void check_marks(void) {
   queued = next = 0;
-  if (taken("RELSO_REC_MARK")) {
-    push_key(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL);
-    push_key(SDL_KEYDOWN, SDLK_F6, KMOD_LCTRL);
-    push_key(SDL_KEYUP, SDLK_F6, KMOD_LCTRL);
-    push_key(SDL_KEYUP, SDLK_LCTRL, KMOD_NONE);
+  if (quitting) return;
+  if (taken("RELSO_REC_MARK")) press_recwave();
+  const char *seconds = getenv("RELSO_REC_SECONDS");
+  if (recording && seconds != NULL && *seconds != '\0' && now() - started >= atof(seconds)) {
+    press_recwave();
+    queue[queued].type = SDL_QUIT;
+    queue[queued].quit.type = SDL_QUIT;
+    queued++;
+    quitting = 1;
   }
   if (taken("RELSO_FAST_MARK")) {
     /* Never released: fast forward lasts while the keys are down. */

@@ -4,11 +4,14 @@
       The same notes in the same order in both captures, each at the pitch
       of 1193182/DIVISOR Hz; the converted capture's notes within 1% of the
       original's pitch and 5% of their length.
+  sound.py compare ORIGINAL.wav CONVERTED.wav
+      The notes of both captures side by side; the converted capture's notes
+      within 1% of the original's pitch and 5% of their length.
   sound.py toggle CAPTURE.wav TICKS RTC_HZ
       TICKS flips of the speaker bit one BIOS tick apart (each 65536 timer
       counts, 54.925 ms), then a square wave of RTC_HZ / 2 Hz.
 
-Both print what they measured and exit 1 when a check fails. The capture is
+All print what they measured and exit 1 when a check fails. The capture is
 read from its left channel. A square wave crosses the middle between its
 lowest and highest level; the crossings, found with some hysteresis and
 placed between samples, give each half period, and runs of like half periods
@@ -81,24 +84,44 @@ def notes(path, min_halves=16):
     return found
 
 
-def check_tune(original_path, converted_path, divisors):
-    original, converted = notes(original_path), notes(converted_path)
+def side_by_side(original, converted, expected=()):
+    """Prints the notes of two captures side by side, with the pitch expected
+    of each where given, and returns what differs: a note only one capture
+    has, or the converted note's pitch off by more than 1% or its length by
+    more than 5% of the original's."""
     failures = []
-    print("note  expected Hz | original Hz   ms | converted Hz   ms | pitch  length")
-    for i in range(max(len(original), len(converted), len(divisors))):
-        expected = PIT_HZ / divisors[i] if i < len(divisors) else float("nan")
-        o = original[i] if i < len(original) else (float("nan"),) * 3
-        c = converted[i] if i < len(converted) else (float("nan"),) * 3
+    nan = (float("nan"),) * 3
+    print(("note  expected Hz | " if expected else "note | ")
+          + "original Hz   ms | converted Hz   ms | pitch  length")
+    for i in range(max(len(original), len(converted), len(expected))):
+        o = original[i] if i < len(original) else nan
+        c = converted[i] if i < len(converted) else nan
         pitch, length = c[0] / o[0] - 1, c[1] / o[1] - 1
-        print(f"{i + 1:4}  {expected:11.2f} | {o[0]:11.2f} {o[1] * 1000:5.1f}"
+        if expected:
+            first = f"{i + 1:4}  {expected[i] if i < len(expected) else float('nan'):11.2f} | "
+        else:
+            first = f"{i + 1:4} | "
+        print(f"{first}{o[0]:11.2f} {o[1] * 1000:5.1f}"
               f" | {c[0]:12.2f} {c[1] * 1000:5.1f} | {pitch:+6.2%} {length:+6.2%}")
-        for name, measured in (("original", o[0]), ("converted", c[0])):
-            if not abs(measured / expected - 1) <= 0.01:
-                failures.append(f"note {i + 1}: the {name} is at {measured:.2f} Hz, not {expected:.2f}")
+        if i >= len(original) or i >= len(converted):
+            which = "original" if i >= len(original) else "converted"
+            failures.append(f"note {i + 1}: not in the {which}")
+            continue
         if not abs(pitch) <= 0.01:
             failures.append(f"note {i + 1}: pitch differs by {pitch:+.2%}")
         if not abs(length) <= 0.05:
             failures.append(f"note {i + 1}: length differs by {length:+.2%}")
+    return failures
+
+
+def check_tune(original_path, converted_path, divisors):
+    original, converted = notes(original_path), notes(converted_path)
+    expected = [PIT_HZ / d for d in divisors]
+    failures = side_by_side(original, converted, expected)
+    for i, hz in enumerate(expected):
+        for name, found in (("original", original), ("converted", converted)):
+            if i < len(found) and not abs(found[i][0] / hz - 1) <= 0.01:
+                failures.append(f"note {i + 1}: the {name} is at {found[i][0]:.2f} Hz, not {hz:.2f}")
     return failures
 
 
@@ -136,6 +159,8 @@ def check_toggle(path, ticks, rtc_hz):
 def main(argv):
     if len(argv) >= 4 and argv[1] == "tune":
         failures = check_tune(argv[2], argv[3], [int(d) for d in argv[4:]])
+    elif len(argv) == 4 and argv[1] == "compare":
+        failures = side_by_side(notes(argv[2]), notes(argv[3]))
     elif len(argv) == 5 and argv[1] == "toggle":
         failures = check_toggle(argv[2], int(argv[3]), float(argv[4]))
     else:
