@@ -50,7 +50,8 @@ set(RELSO_ANALYZER_SOURCES
   src/analyzer/callees.cpp
   src/analyzer/references.cpp
   src/analyzer/evidence.cpp
-  src/analyzer/judge.cpp
+  src/analyzer/routines.cpp
+  src/analyzer/analysis.cpp
   src/analyzer/mak_writer.cpp
   src/analyzer/table_report.cpp
   src/analyzer/json_report.cpp

@@ -72,11 +72,7 @@ Descent::Callee Descent::Classify(std::uint32_t callee) {
         result = Callee::Returns;
         break;
       }
-      if (insn->id == X86_INS_INT && op != nullptr && op->type == X86_OP_IMM) {
-        const auto ah = path.regs.Get(X86_REG_AH);
-        if (op->imm == 0x20 || op->imm == 0x27) break;
-        if (op->imm == 0x21 && ah && (ah->value == 0x4C || ah->value == 0x00 || ah->value == 0x31)) break;
-      }
+      if (EndsProgram(*insn, path.regs)) break;
       if (IsJump(*insn)) {
         // A jump out of sight (indirect, far) may well come back.
         if (op == nullptr || op->type != X86_OP_IMM || insn->id == X86_INS_LJMP) {

@@ -115,4 +115,11 @@ const cs_x86_op* Operand(const cs_insn& insn, int index) {
   return &insn.detail->x86.operands[index];
 }
 
+x86_reg MemorySegment(const cs_x86_op& mem) {
+  const auto segment = static_cast<x86_reg>(mem.mem.segment);
+  if (segment != X86_REG_INVALID) return segment;
+  const auto base = static_cast<x86_reg>(mem.mem.base);
+  return base == X86_REG_BP || base == X86_REG_SP ? X86_REG_SS : X86_REG_DS;
+}
+
 }  // namespace analyzer

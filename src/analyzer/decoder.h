@@ -52,5 +52,8 @@ bool IsJump(const cs_insn& insn);         // JMP (near or far, direct or not)
 bool IsBranch(const cs_insn& insn);       // conditional jumps, LOOP family, JCXZ
 bool IsCall(const cs_insn& insn);         // CALL (near or far)
 const cs_x86_op* Operand(const cs_insn& insn, int index);
+// The segment register a memory operand uses: its override, else SS for one
+// based on BP or SP, else DS.
+x86_reg MemorySegment(const cs_x86_op& mem);
 
 }  // namespace analyzer

@@ -30,6 +30,11 @@ CodeMap Descent::Run() {
     if (ResumeAfterCalls() || ResolveIndirect() || FarPointersInData()) continue;
     break;
   }
+  for (std::size_t at = map_.mark.size(); at-- > 0;)
+    if ((map_.mark[at] & (Start | Interior)) != 0) {
+      map_.codeEnd = image_.base + static_cast<std::uint32_t>(at) + 1;
+      break;
+    }
   return std::move(map_);
 }
 
@@ -133,15 +138,9 @@ bool Descent::Step(Work& work, const cs_insn& insn, std::uint32_t lin) {
     work.regs.Step(insn, lin, image_);
     return true;
   }
-  if (insn.id == X86_INS_INT && op != nullptr && op->type == X86_OP_IMM) {
-    const auto number = static_cast<std::uint8_t>(op->imm);
-    if (number == 0x20 || number == 0x27) return false;
-    if (number == 0x21) {
-      const auto ah = work.regs.Get(X86_REG_AH);
-      if (ah && (ah->value == 0x4C || ah->value == 0x00 || ah->value == 0x31)) return false;
-    }
-    Interrupt(work, number);
-  }
+  if (EndsProgram(insn, work.regs)) return false;
+  if (insn.id == X86_INS_INT && op != nullptr && op->type == X86_OP_IMM)
+    Interrupt(work, static_cast<std::uint8_t>(op->imm));
   Store(work, insn, lin);
   // Data the instruction reads or writes at a fixed address is not code.
   for (int i = 0; insn.id != X86_INS_LEA && insn.detail != nullptr && i < insn.detail->x86.op_count; ++i) {
@@ -152,6 +151,8 @@ bool Descent::Step(Work& work, const cs_insn& insn, std::uint32_t lin) {
                "data used by " + std::string(insn.mnemonic) + " at " + Where(work.cs, work.ip));
   }
   work.regs.Step(insn, lin, image_);
+  if (op != nullptr && op->type == X86_OP_REG && op->reg == X86_REG_DS)
+    if (const auto ds = work.regs.Get(X86_REG_DS); ds && ds->relative) map_.dataSegments.insert(ds->value);
   return true;
 }
 
@@ -171,9 +172,7 @@ std::optional<std::uint16_t> Descent::Offset(const Work& work, const cs_x86_op& 
 // in it is unknown), where its segment is known.
 std::optional<std::uint32_t> Descent::DataAddress(const Work& work, const cs_x86_op& op) const {
   if (op.type != X86_OP_MEM) return std::nullopt;
-  x86_reg segment = static_cast<x86_reg>(op.mem.segment);
-  if (segment == X86_REG_INVALID)
-    segment = op.mem.base == X86_REG_BP || op.mem.base == X86_REG_SP ? X86_REG_SS : X86_REG_DS;
+  const x86_reg segment = MemorySegment(op);
   if (segment == X86_REG_SS) return std::nullopt;
   const auto value = work.regs.Get(segment);
   if (!value || !value->relative) return std::nullopt;
@@ -226,9 +225,7 @@ void Descent::Store(const Work& work, const cs_insn& insn, std::uint32_t lin) {
     } else if (src->type == X86_OP_REG) {
       value = work.regs.Get(src->reg);
     }
-    x86_reg segment = static_cast<x86_reg>(dest->mem.segment);
-    if (segment == X86_REG_INVALID) segment = X86_REG_DS;
-    const auto seg = work.regs.Get(segment);
+    const auto seg = work.regs.Get(MemorySegment(*dest));
     if (seg && !seg->relative && seg->value == 0 && offset < 0x400) {
       vectorTable = true;
       address = offset;
@@ -292,13 +289,12 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
     if (const auto target = work.regs.Get(op->reg)) {
       Push(work.cs, target->value, work.regs, work.origin);
     } else if (const auto table = work.regs.TableOf(op->reg)) {
-      indirect_.push_back({work.cs, *table, true, false, lin, work.origin});
+      indirect_.push_back({work.cs, *table, true, false, lin, work.origin, true});
     }
     return;
   }
   if (op->type != X86_OP_MEM) return;
-  x86_reg segment = static_cast<x86_reg>(op->mem.segment);
-  if (segment == X86_REG_INVALID) segment = op->mem.base == X86_REG_BP ? X86_REG_SS : X86_REG_DS;
+  const x86_reg segment = MemorySegment(*op);
   if (segment == X86_REG_SS) return;
   auto seg = work.regs.Get(segment);
   // Tables of code addresses most often sit in the code segment.
@@ -306,20 +302,21 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
   const auto offset = Offset(work, *op);
   Indirect site;
   site.cs = work.cs;
-  site.at = LinearOf(seg->value, offset.value_or(static_cast<std::uint16_t>(op->mem.disp)));
-  site.indexed = !offset;
   site.far = far;
   site.site = lin;
   site.origin = work.origin;
-  indirect_.push_back(site);
-  // Registers known on the first path into a loop change on the next rounds:
-  // [table+BX] is a table whatever BX held first.
+  // [table+BX] is a table whatever BX held on the path that came here first
+  // (its value on one path, or in a loop's first round, says little), read
+  // entry by entry; [BX] with BX known is one pointer.
   const bool registers = op->mem.base != X86_REG_INVALID || op->mem.index != X86_REG_INVALID;
-  if (offset && registers && op->mem.disp != 0) {
+  if (offset && !(registers && op->mem.disp != 0)) {
+    site.at = LinearOf(seg->value, *offset);
+    site.indexed = false;
+  } else {
     site.at = LinearOf(seg->value, static_cast<std::uint16_t>(op->mem.disp));
     site.indexed = true;
-    indirect_.push_back(site);
   }
+  indirect_.push_back(site);
 }
 
 }  // namespace analyzer

@@ -24,6 +24,8 @@ struct CodeMap {
   std::vector<std::uint16_t> why;      // at a start: index into `reasons` of how it was reached; at data: why it is data
   std::vector<std::string> reasons;
   std::set<std::uint16_t> codeSegments;
+  std::set<std::uint16_t> dataSegments;  // values the reached code puts in DS, counted from the load segment
+  std::uint32_t codeEnd = 0;             // past the last reached instruction
 
   bool Is(const ProgramImage& image, std::uint32_t lin, std::uint8_t bits) const {
     return image.Contains(lin) && (mark[lin - image.base] & bits) != 0;
@@ -57,6 +59,7 @@ class Descent {
     bool far = false;
     std::uint32_t site = 0;   // linear address of the JMP or CALL
     std::uint16_t origin = 0;
+    bool list = false;        // a register loaded from it is called: a list that may hold empty slots
   };
   enum class Callee { Returns, NoReturn, InlineData };
 

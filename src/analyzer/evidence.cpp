@@ -95,7 +95,8 @@ const cs_insn* DecodeAt(Decoder& decoder, std::uint32_t lin) {
 
 bool IsAl(x86_reg reg) { return reg == X86_REG_AL || reg == X86_REG_AX || reg == X86_REG_EAX; }
 
-// The instruction reads (or writes) AL, as an operand or implicitly.
+}  // namespace
+
 bool UsesAl(const cs_insn& insn, std::uint8_t access) {
   const cs_detail* detail = insn.detail;
   if (detail == nullptr) return false;
@@ -109,6 +110,8 @@ bool UsesAl(const cs_insn& insn, std::uint8_t access) {
     if (IsAl(static_cast<x86_reg>(regs[i]))) return true;
   return false;
 }
+
+namespace {
 
 // The start of the run of bytes around `lin` that nothing has claimed.
 std::uint32_t RegionStart(const ProgramImage& image, const CodeMap& map, std::uint32_t lin) {
@@ -129,6 +132,15 @@ bool AfterCode(const ProgramImage& image, const CodeMap& map, std::uint32_t lin)
 }
 
 }  // namespace
+
+bool Senseless(const ProgramImage& image, std::uint32_t first, std::uint32_t second) {
+  const auto kind = [&](std::uint32_t at) {
+    const std::uint8_t op = image.Byte(at), port = image.Byte(at + 1);
+    return op == 0xE4 && port == 0x61 ? 1 : op == 0xE6 && port == 0x42 ? 2 : op == 0xE6 && port == 0x61 ? 3 : 0;
+  };
+  const int a = kind(first), b = kind(second);
+  return (a == 1 && b == 2) || (a == 2 && b == 3) || (a == 3 && b == 2);
+}
 
 bool InText(const ProgramImage& image, std::uint32_t lin) {
   int printable = 0;
@@ -235,6 +247,15 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
     if (strength == Strength::Weak) ++reading.weak;
     if (strength != Strength::None && std::find(reading.idioms.begin(), reading.idioms.end(), name) == reading.idioms.end())
       reading.idioms.push_back(name);
+  }
+  if (hit != steps.end()) {
+    const auto pair = [&](std::ptrdiff_t a) {
+      if (a < 0 || a + 1 >= static_cast<std::ptrdiff_t>(steps.size())) return false;
+      const Step& x = steps[static_cast<std::size_t>(a)];
+      const Step& y = steps[static_cast<std::size_t>(a + 1)];
+      return x.length == 2 && y.length == 2 && Senseless(image, x.at, y.at);
+    };
+    reading.senseless = pair(h - 1) || pair(h);
   }
   // The byte an OUT writes was just put in AL; the byte an IN reads is used next.
   if (hit != steps.end()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,45 @@ struct Reading {
   bool Speaker() const { return fed && (setup >= 1 || (weak >= 1 && ports >= 1) || weak >= 2); }
   bool fed = false;          // AL is set just before an OUT, or used just after an IN
   bool skipped = false;      // a few bytes between reached code that the code jumps over
+  bool senseless = false;    // the instruction before or after it is a port access no code makes beside it
 };
 
 Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t lin);
 
 // Instructions that code seldom holds and that data read as code often makes.
 bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length);
+
+// The instruction reads (or writes) AL, as an operand or implicitly.
+bool UsesAl(const cs_insn& insn, std::uint8_t access);
+
+// An unreached routine: it starts where code before it has ended and decodes
+// in step, its branches landing on its own instructions, to a return or jump.
+struct Routine {
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;  // past its return or jump
+};
+class RoutineFinder {
+ public:
+  RoutineFinder(const ProgramImage& image, Decoder& decoder, const CodeMap& map);
+  // The routine that holds the occurrence at `lin` as an instruction, with
+  // AL set right before an OUT or used right after an IN.
+  std::optional<Routine> Around(std::uint32_t lin);
+
+ private:
+  static constexpr std::uint32_t BadBit = 0x80000000u;
+  const ProgramImage& image_;
+  Decoder& decoder_;
+  const CodeMap& map_;
+  std::vector<std::uint32_t> stop_;  // per byte: 0 not yet read, else Stop's answer + 1
+  std::vector<std::uint32_t> path_;
+  std::uint32_t Stop(std::uint32_t at, bool& bad);
+};
+// Port accesses back to back, at `first` and `second`, that no code makes: the
+// byte read from port 61h written to the timer, or one byte written to both ports.
+bool Senseless(const ProgramImage& image, std::uint32_t first, std::uint32_t second);
+// The port access right after the one at `lin` is one no code makes after
+// it (IN AL,61h then OUT 42h,AL, one byte written to both ports).
+bool SenselessNeighbours(const ProgramImage& image, const CodeMap& map, std::uint32_t lin);
 
 // True when the bytes around `lin` are mostly printable text.
 bool InText(const ProgramImage& image, std::uint32_t lin);

@@ -64,6 +64,8 @@ bool Descent::ReadTable(const Indirect& site) {
       break;
     std::uint16_t cs = site.cs;
     const std::uint16_t ip = image_.Word(entry);
+    // An empty slot in a list of routines (a C start-up's skips them) is no end of it.
+    if (site.list && ip == 0 && i > 0 && (!site.far || image_.Word(entry + 2) == 0)) continue;
     if (site.far) {
       if (image_.kind != ProgramKind::Exe || !image_.Relocated(entry + 2)) break;
       cs = image_.Word(entry + 2);

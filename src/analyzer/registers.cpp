@@ -94,12 +94,21 @@ std::optional<std::uint32_t> Registers::TableOf(x86_reg reg) const {
 void Registers::Remember(const cs_x86_op& dest, const cs_x86_op& src) {
   if (src.type != X86_OP_MEM || src.size != 2 || (src.mem.base == X86_REG_INVALID && src.mem.index == X86_REG_INVALID))
     return;
-  x86_reg segment = static_cast<x86_reg>(src.mem.segment);
-  if (segment == X86_REG_INVALID) segment = src.mem.base == X86_REG_BP ? X86_REG_SS : X86_REG_DS;
-  const auto seg = Get(segment);
+  const auto seg = Get(MemorySegment(src));
   const Slot slot = SlotOf(dest.reg);
   if (!seg || !seg->relative || slot.index == NoSlot || slot.part != 3) return;
-  table_[slot.index] = LinearOf(seg->value, static_cast<std::uint16_t>(src.mem.disp)) + 1;
+  // MOV BX,[SI] with SI known: the table starts where SI points (a start-up's list of routines).
+  auto offset = static_cast<std::uint16_t>(src.mem.disp);
+  for (const x86_reg reg : {static_cast<x86_reg>(src.mem.base), static_cast<x86_reg>(src.mem.index)}) {
+    if (reg == X86_REG_INVALID) continue;
+    const auto known = Get(reg);
+    if (!known) {
+      offset = static_cast<std::uint16_t>(src.mem.disp);
+      break;
+    }
+    offset = static_cast<std::uint16_t>(offset + known->value);
+  }
+  table_[slot.index] = LinearOf(seg->value, offset) + 1;
 }
 
 std::optional<Known> Registers::Top() const {
@@ -134,11 +143,25 @@ std::optional<Known> Registers::Source(const cs_insn& insn, const cs_x86_op& op,
   return Known{static_cast<std::uint16_t>(op.imm), relocated};
 }
 
+// ADD or SUB of a constant to a known word register; false when it is not one.
+bool Registers::Arithmetic(const cs_x86_op* dest, const cs_x86_op* src, int sign) {
+  if (dest == nullptr || src == nullptr || dest->type != X86_OP_REG || src->type != X86_OP_IMM ||
+      SlotOf(dest->reg).part != 3)
+    return false;
+  auto value = Get(dest->reg);
+  if (!value) return false;
+  value->value = static_cast<std::uint16_t>(value->value + sign * static_cast<int>(src->imm));
+  Set(dest->reg, *value);
+  return true;
+}
+
 void Registers::Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage& image) {
   const cs_x86_op* dest = Operand(insn, 0);
   const cs_x86_op* src = Operand(insn, 1);
   switch (insn.id) {
     case X86_INS_MOV:
+      // MOV SP,BP and the like: the words pushed before are no longer on top.
+      if (dest != nullptr && dest->type == X86_OP_REG && (dest->reg == X86_REG_SP || dest->reg == X86_REG_ESP)) depth_ = 0;
       if (dest != nullptr && src != nullptr && dest->type == X86_OP_REG) {
         if (auto value = Source(insn, *src, lin, image)) {
           Set(dest->reg, *value);
@@ -154,6 +177,21 @@ void Registers::Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage&
           dest->reg == src->reg) {
         Set(dest->reg, {0, false});
         return;
+      }
+      if (insn.id == X86_INS_SUB && Arithmetic(dest, src, -1)) return;
+      break;
+    case X86_INS_ADD:
+      if (Arithmetic(dest, src, 1)) return;
+      break;
+    case X86_INS_INC:
+    case X86_INS_DEC:
+      // A segment counted from the load segment stays one when a constant is added (MOV AX,CS / ADD AX,n).
+      if (dest != nullptr && dest->type == X86_OP_REG && SlotOf(dest->reg).part == 3) {
+        if (auto value = Get(dest->reg)) {
+          value->value = static_cast<std::uint16_t>(value->value + (insn.id == X86_INS_INC ? 1 : -1));
+          Set(dest->reg, *value);
+          return;
+        }
       }
       break;
     case X86_INS_LEA:
@@ -203,6 +241,14 @@ void Registers::Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage&
     if (reg == X86_REG_SP || reg == X86_REG_ESP) depth_ = 0;
     if (reg != X86_REG_CS) Forget(reg);
   }
+}
+
+bool EndsProgram(const cs_insn& insn, const Registers& regs) {
+  const cs_x86_op* op = Operand(insn, 0);
+  if (insn.id != X86_INS_INT || op == nullptr || op->type != X86_OP_IMM) return false;
+  if (op->imm == 0x20 || op->imm == 0x27) return true;
+  const auto ah = regs.Get(X86_REG_AH);
+  return op->imm == 0x21 && ah && (ah->value == 0x4C || ah->value == 0x00 || ah->value == 0x31);
 }
 
 }  // namespace analyzer

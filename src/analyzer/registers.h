@@ -47,9 +47,13 @@ class Registers {
 
   void Push(std::optional<Known> value);
   void Remember(const cs_x86_op& dest, const cs_x86_op& src);
+  bool Arithmetic(const cs_x86_op* dest, const cs_x86_op* src, int sign);
   std::optional<Known> Pop();
   std::optional<Known> Source(const cs_insn& insn, const cs_x86_op& op, std::uint32_t lin,
                               const ProgramImage& image) const;
 };
+
+// INT 20h, INT 27h, and INT 21h with AH 00h, 31h or 4Ch: the program ends there.
+bool EndsProgram(const cs_insn& insn, const Registers& regs);
 
 }  // namespace analyzer

@@ -12,23 +12,23 @@ namespace {
 const std::string Tone = "\xB0\xB6\xE6\x43\xE4\x61\x0C\x03\xE6\x61\xB8\xE6\x42\xCD\x20";  // a tiny COM program
 
 TEST(CommandLine, HelpAndVersionGoToStdoutWithStatus0) {
-  ScratchDir dir;
-  const Ran help = RunIn(dir.path(), ScanBinary, {"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--mak"), std::string::npos);
-  EXPECT_EQ(help.err, "");
-  const Ran version = RunIn(dir.path(), ScanBinary, {"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "relso-scan 1.0\n");
+  TempDir dir;
+  const RunResult help = RunBinary(dir.path(), ScanBinary, {"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("--mak"), std::string::npos);
+  EXPECT_EQ(help.errors, "");
+  const RunResult version = RunBinary(dir.path(), ScanBinary, {"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "relso-scan 1.0\n");
 }
 
 TEST(CommandLine, ErrorsGoToStderrWithAStatusOtherThan0) {
-  ScratchDir dir;
-  Spill(dir / "T.COM", Tone);
+  TempDir dir;
+  WriteBytes(dir / "T.COM", Tone);
   const struct {
     const char* name;
     std::vector<std::string> args;
-    int status;
+    int exitCode;
     const char* message;
   } rows[] = {
       {"no program", {}, 2, "program is required"},
@@ -39,32 +39,32 @@ TEST(CommandLine, ErrorsGoToStderrWithAStatusOtherThan0) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const Ran ran = RunIn(dir.path(), ScanBinary, row.args);
-    EXPECT_EQ(ran.status, row.status);
-    EXPECT_NE(ran.err.find(row.message), std::string::npos) << ran.err;
+    const RunResult ran = RunBinary(dir.path(), ScanBinary, row.args);
+    EXPECT_EQ(ran.exitCode, row.exitCode);
+    EXPECT_NE(ran.errors.find(row.message), std::string::npos) << ran.errors;
   }
 }
 
 // Show that the options may come before or after the program, and that an absolute path is a program like any other.
 TEST(CommandLine, OptionsInAnyOrderAndAbsolutePaths) {
-  ScratchDir dir;
-  Spill(dir / "T.COM", Tone);
-  const Ran first = RunIn(dir.path(), ScanBinary, {"--mak", "A.MAK", "--brief", "T.COM"});
-  const Ran second = RunIn(dir.path(), ScanBinary, {(dir / "T.COM").string(), "--brief", "--mak", (dir / "B.MAK").string()});
-  ASSERT_EQ(first.status, 0) << first.err;
-  ASSERT_EQ(second.status, 0) << second.err;
+  TempDir dir;
+  WriteBytes(dir / "T.COM", Tone);
+  const RunResult first = RunBinary(dir.path(), ScanBinary, {"--mak", "A.MAK", "--brief", "T.COM"});
+  const RunResult second = RunBinary(dir.path(), ScanBinary, {(dir / "T.COM").string(), "--brief", "--mak", (dir / "B.MAK").string()});
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  ASSERT_EQ(second.exitCode, 0) << second.errors;
   // The first line names the program as given; the entries follow.
   const auto entries = [](const std::string& mak) { return mak.substr(mak.find("\r\n") + 2); };
-  EXPECT_EQ(entries(Slurp(dir / "A.MAK")), "m1 -\r\nm2 S 0\r\nm3 S 0\r\n");
-  EXPECT_EQ(entries(Slurp(dir / "B.MAK")), entries(Slurp(dir / "A.MAK")));
+  EXPECT_EQ(entries(ReadBytes(dir / "A.MAK")), "m1 -\r\nm2 S 0\r\nm3 S 0\r\n");
+  EXPECT_EQ(entries(ReadBytes(dir / "B.MAK")), entries(ReadBytes(dir / "A.MAK")));
 }
 
 TEST(CommandLine, JsonNamesEveryOccurrence) {
-  ScratchDir dir;
-  Spill(dir / "T.COM", Tone);
-  const Ran ran = RunIn(dir.path(), ScanBinary, {"--json", "T.COM"});
-  ASSERT_EQ(ran.status, 0) << ran.err;
-  const auto report = nlohmann::json::parse(ran.out);
+  TempDir dir;
+  WriteBytes(dir / "T.COM", Tone);
+  const RunResult ran = RunBinary(dir.path(), ScanBinary, {"--json", "T.COM"});
+  ASSERT_EQ(ran.exitCode, 0) << ran.errors;
+  const auto report = nlohmann::json::parse(ran.output);
   EXPECT_EQ(report["format"], "COM");
   EXPECT_TRUE(report["packer"].is_null());
   ASSERT_EQ(report["occurrences"].size(), 3u);
@@ -88,21 +88,21 @@ TEST(CommandLine, JsonNamesEveryOccurrence) {
 
 // Show that a folder is searched by content: an MZ file under any name, a .COM by its name; each program gets one line.
 TEST(Collection, OneLinePerProgramFoundByContent) {
-  ScratchDir dir;
+  TempDir dir;
   std::filesystem::create_directories(dir / "games" / "deep");
-  Spill(dir / "games" / "T.COM", Tone);
+  WriteBytes(dir / "games" / "T.COM", Tone);
   std::string exe(600, '\0');
   exe.replace(0, 2, "MZ");
   exe.replace(300, 2, "\xE6\x42");
-  Spill(dir / "games" / "deep" / "game.dat", exe);
-  Spill(dir / "games" / "notes.txt", "\xE6\x42 is not a program");
-  const Ran ran = RunIn(dir.path(), ScanBinary, {"games"});
-  ASSERT_EQ(ran.status, 0) << ran.err;
-  EXPECT_EQ(ran.out,
+  WriteBytes(dir / "games" / "deep" / "game.dat", exe);
+  WriteBytes(dir / "games" / "notes.txt", "\xE6\x42 is not a program");
+  const RunResult ran = RunBinary(dir.path(), ScanBinary, {"games"});
+  ASSERT_EQ(ran.exitCode, 0) << ran.errors;
+  EXPECT_EQ(ran.output,
             "fmt  packer    instructions/not/unsure per method  program\n"
             "COM  -         m1   0/1/0  m2   1/0/0  m3   1/0/0  games/T.COM\n"
             "EXE  -         m1   0/1/0  m2   0/0/0  m3   0/0/0  games/deep/game.dat\n");
-  EXPECT_EQ(ran.err, "");
+  EXPECT_EQ(ran.errors, "");
 }
 
 }  // namespace
@@ -112,11 +112,11 @@ namespace {
 // Show the whole report a person reads: layout, one line per occurrence with
 // the code around it, the counts, and how to convert with the MAK file.
 TEST(Report, ShowsEachOccurrenceWithTheCodeAroundIt) {
-  ScratchDir dir;
-  Spill(dir / "T.COM", Tone);
-  const Ran ran = RunIn(dir.path(), ScanBinary, {"T.COM", "--mak", "T.MAK"});
-  ASSERT_EQ(ran.status, 0) << ran.err;
-  EXPECT_EQ(ran.out,
+  TempDir dir;
+  WriteBytes(dir / "T.COM", Tone);
+  const RunResult ran = RunBinary(dir.path(), ScanBinary, {"T.COM", "--mak", "T.MAK"});
+  ASSERT_EQ(ran.exitCode, 0) << ran.errors;
+  EXPECT_EQ(ran.output,
             "T.COM: COM, 15 bytes, entry 0000:0100\n"
             "\n"
             "Method         No.  File offset  Address    Verdict             Reason\n"
@@ -147,7 +147,7 @@ TEST(Report, ShowsEachOccurrenceWithTheCodeAroundIt) {
             "\n"
             "MAK file written: T.MAK\n"
             "convert with:  relso T.COM NEWNAME T.MAK\n");
-  EXPECT_EQ(Slurp(dir / "T.MAK"),
+  EXPECT_EQ(ReadBytes(dir / "T.MAK"),
             "; relso-scan: which occurrences of T.COM are converted, by Change No.\r\n"
             "m1 -\r\n"
             "m2 S 0\r\n"

@@ -51,20 +51,20 @@ TEST(MakProof, RelsoConvertsExactlyTheChosenOccurrences) {
         finding.verdict = c.chosen[method - 1].count(n) != 0 ? Verdict::Instruction : Verdict::NotInstruction;
         analysis.findings.push_back(finding);
       }
-    ScratchDir dir;
+    TempDir dir;
     const std::string original = Occurrences(c.count);
-    Spill(dir / "G.COM", original);
-    Spill(dir / "G.MAK", analyzer::MakFile(analysis, "G.COM"));
-    const Ran relso = RunIn(dir.path(), RelsoBinary, {"G.COM", "NEW.COM", "G.MAK"});
-    ASSERT_EQ(relso.status, 0) << relso.out;
-    const std::string converted = std::filesystem::exists(dir / "NEW.COM") ? Slurp(dir / "NEW.COM") : original;
+    WriteBytes(dir / "G.COM", original);
+    WriteBytes(dir / "G.MAK", analyzer::MakFile(analysis, "G.COM"));
+    const RunResult relso = RunBinary(dir.path(), RelsoBinary, {"G.COM", "NEW.COM", "G.MAK"});
+    ASSERT_EQ(relso.exitCode, 0) << relso.output;
+    const std::string converted = std::filesystem::exists(dir / "NEW.COM") ? ReadBytes(dir / "NEW.COM") : original;
     std::string expected = original;
     for (const Finding& finding : analysis.findings)
       if (finding.verdict == Verdict::Instruction) {
         expected[static_cast<std::size_t>(finding.offset)] = '\xCD';
         expected[static_cast<std::size_t>(finding.offset) + 1] = static_cast<char>(0x60 + finding.method - 1);
       }
-    EXPECT_TRUE(converted == expected) << Slurp(dir / "G.MAK");
+    EXPECT_TRUE(converted == expected) << ReadBytes(dir / "G.MAK");
   }
 }
 

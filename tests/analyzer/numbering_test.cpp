@@ -25,12 +25,12 @@ std::string EdgeFile() {
 }
 
 TEST(Numbering, EachShownNumberIsTheOccurrenceRelsoConverts) {
-  ScratchDir dir;
+  TempDir dir;
   const std::string original = EdgeFile();
-  Spill(dir / "BIG.EXE", original);
-  const Ran scan = RunIn(dir.path(), ScanBinary, {"--json", "BIG.EXE"});
-  ASSERT_EQ(scan.status, 0) << scan.err;
-  const auto report = nlohmann::json::parse(scan.out);
+  WriteBytes(dir / "BIG.EXE", original);
+  const RunResult scan = RunBinary(dir.path(), ScanBinary, {"--json", "BIG.EXE"});
+  ASSERT_EQ(scan.exitCode, 0) << scan.errors;
+  const auto report = nlohmann::json::parse(scan.output);
   ASSERT_EQ(report["occurrences"].size(), 10u);
   for (const auto& occurrence : report["occurrences"]) {
     const int method = occurrence["method"];
@@ -41,11 +41,11 @@ TEST(Numbering, EachShownNumberIsTheOccurrenceRelsoConverts) {
     std::string mak;
     for (int m = 1; m <= 3; ++m)
       mak += "m" + std::to_string(m) + " X " + (m == method ? std::to_string(number) : std::string("0")) + "\r\n";
-    Spill(dir / "ONE.MAK", mak);
+    WriteBytes(dir / "ONE.MAK", mak);
     std::filesystem::remove(dir / "NEW.EXE");
-    const Ran relso = RunIn(dir.path(), RelsoBinary, {"BIG.EXE", "NEW.EXE", "ONE.MAK"});
-    ASSERT_EQ(relso.status, 0) << relso.out;
-    const std::string converted = std::filesystem::exists(dir / "NEW.EXE") ? Slurp(dir / "NEW.EXE") : original;
+    const RunResult relso = RunBinary(dir.path(), RelsoBinary, {"BIG.EXE", "NEW.EXE", "ONE.MAK"});
+    ASSERT_EQ(relso.exitCode, 0) << relso.output;
+    const std::string converted = std::filesystem::exists(dir / "NEW.EXE") ? ReadBytes(dir / "NEW.EXE") : original;
     std::vector<std::int64_t> changed;
     for (std::size_t i = 0; i < original.size(); ++i)
       if (original[i] != converted[i]) changed.push_back(static_cast<std::int64_t>(i));

@@ -31,28 +31,28 @@ class KnownProgram : public testing::TestWithParam<std::string> {};
 // exactly the bytes of the real instructions, each to its interrupt.
 TEST_P(KnownProgram, ConvertsExactlyTheRealInstructions) {
   const std::string name = GetParam();
-  ScratchDir dir;
-  const std::string original = Slurp(ProgramsDir / name);
-  const std::string expected = Slurp(ProgramsDir / (name + ".expected"));
-  Spill(dir / name, original);
-  const Ran scan = RunIn(dir.path(), ScanBinary, {name, "--mak", "OUT.MAK", "--brief"});
-  ASSERT_EQ(scan.status, 0) << scan.err;
-  EXPECT_EQ(scan.err, "");
-  const std::string mak = Slurp(dir / "OUT.MAK");
+  TempDir dir;
+  const std::string original = ReadBytes(ProgramsDir / name);
+  const std::string expected = ReadBytes(ProgramsDir / (name + ".expected"));
+  WriteBytes(dir / name, original);
+  const RunResult scan = RunBinary(dir.path(), ScanBinary, {name, "--mak", "OUT.MAK", "--brief"});
+  ASSERT_EQ(scan.exitCode, 0) << scan.errors;
+  EXPECT_EQ(scan.errors, "");
+  const std::string mak = ReadBytes(dir / "OUT.MAK");
   // A DOS text file: every line ends in CR LF.
   for (std::size_t at = mak.find('\n'); at != std::string::npos; at = mak.find('\n', at + 1))
     ASSERT_TRUE(at > 0 && mak[at - 1] == '\r') << mak;
   ASSERT_TRUE(mak.size() >= 2 && mak.compare(mak.size() - 2, 2, "\r\n") == 0) << mak;
 
   const std::string dest = "NEW" + name.substr(name.rfind('.'));
-  const Ran relso = RunIn(dir.path(), RelsoBinary, {name, dest, "OUT.MAK"});
-  ASSERT_EQ(relso.status, 0) << relso.out;
+  const RunResult relso = RunBinary(dir.path(), RelsoBinary, {name, dest, "OUT.MAK"});
+  ASSERT_EQ(relso.exitCode, 0) << relso.output;
   // relso writes no file when it finds nothing to convert.
-  const std::string converted = std::filesystem::exists(dir / dest) ? Slurp(dir / dest) : original;
-  EXPECT_EQ(Slurp(dir / name), original);
+  const std::string converted = std::filesystem::exists(dir / dest) ? ReadBytes(dir / dest) : original;
+  EXPECT_EQ(ReadBytes(dir / name), original);
   const auto wanted = Differences(original, expected);
   const auto changed = Differences(original, converted);
-  EXPECT_EQ(changed, wanted) << scan.out << mak;
+  EXPECT_EQ(changed, wanted) << scan.output << mak;
   EXPECT_TRUE(converted == expected);
 }
 

@@ -10,12 +10,27 @@
   sound.py toggle CAPTURE.wav TICKS RTC_HZ
       TICKS flips of the speaker bit one BIOS tick apart (each 65536 timer
       counts, 54.925 ms), then a square wave of RTC_HZ / 2 Hz.
+  sound.py clock CAPTURE.wav
+      Flips of the speaker bit at BIOS ticks: their mean interval within 2%
+      of a tick.
+  sound.py sweep ORIGINAL.wav CONVERTED.wav
+      One tone gliding in pitch: the converted one's pitch track within 1% of
+      the original's at the same point of the sound (2% at any single point),
+      its length within 5%.
+  sound.py pwm ORIGINAL.wav CONVERTED.wav
+      Sampled sound: the envelopes (loudness over time) correlate by 0.9 at
+      least, the pitch track within 1%, the length within 5%.
+  sound.py steady CAPTURE.wav
+      No tone, only steady levels (a tone too high for the driver's rate).
 
 All print what they measured and exit 1 when a check fails. The capture is
 read from its left channel. A square wave crosses the middle between its
 lowest and highest level; the crossings, found with some hysteresis and
 placed between samples, give each half period, and runs of like half periods
-make the notes.
+make the notes. The driver plays 8192 samples a second, which DOSBox holds
+each for its length, so a converted capture's crossings may each be up to a
+sample early or late: runs allow for that (SLACK_S), and pitch tracks average
+over windows of many half periods.
 """
 import sys
 import wave
@@ -25,6 +40,8 @@ import numpy as np
 PIT_HZ = 1193182
 TICK_S = 65536 / PIT_HZ
 NOTE_GAP_S = 0.025  # a longer half period is a pause, not a tone
+SLACK_S = 1.5 / 8192  # how far a half period of the driver's sound may stray
+TRACK_WINDOW_S = 0.02
 
 
 def load(path):
@@ -55,14 +72,14 @@ def crossings(signal, rate):
     return np.array(times) / rate
 
 
-def runs(times, tolerance=0.15):
-    """Splits crossing times into runs whose half periods stay within tolerance of the run's median."""
+def runs(times, tolerance=0.15, slack=0.0):
+    """Splits crossing times into runs whose half periods stay within tolerance of the run's median (plus slack s)."""
     groups, current = [], [times[0]] if len(times) else []
     for t in times[1:]:
         half = t - current[-1]
         halves = np.diff(current)
         usual = np.median(halves) if len(halves) else half
-        if half < NOTE_GAP_S and abs(half - usual) <= tolerance * usual:
+        if half < NOTE_GAP_S and abs(half - usual) <= tolerance * usual + slack:
             current.append(t)
         else:
             groups.append(current)
@@ -71,11 +88,11 @@ def runs(times, tolerance=0.15):
     return [np.array(g) for g in groups]
 
 
-def notes(path, min_halves=16):
+def notes(path, min_halves=16, slack=SLACK_S):
     """(pitch Hz, length s, start s) of each tone in the capture."""
     signal, rate = load(path)
     found = []
-    for run in runs(crossings(signal, rate)):
+    for run in runs(crossings(signal, rate), slack=slack):
         halves = len(run) - 1
         if halves < min_halves:
             continue
@@ -115,7 +132,7 @@ def side_by_side(original, converted, expected=()):
 
 
 def check_tune(original_path, converted_path, divisors):
-    original, converted = notes(original_path), notes(converted_path)
+    original, converted = notes(original_path, slack=0.0), notes(converted_path)
     expected = [PIT_HZ / d for d in divisors]
     failures = side_by_side(original, converted, expected)
     for i, hz in enumerate(expected):
@@ -156,6 +173,161 @@ def check_toggle(path, ticks, rtc_hz):
     return failures
 
 
+def check_clock(path):
+    times = crossings(*load(path))
+    gaps = np.diff(times)
+    failures = []
+    if len(gaps) < 4:
+        return [f"{len(times)} edges, not a clock"]
+    mean = gaps.mean()
+    print(f"BIOS clock after it: {len(gaps)} intervals, mean {mean * 1000:.3f} ms ({1 / mean:.3f} Hz);"
+          f" expected {TICK_S * 1000:.3f} ms ({1 / TICK_S:.3f} Hz)")
+    if not abs(mean / TICK_S - 1) <= 0.02:
+        failures.append(f"the BIOS clock ticks every {mean * 1000:.3f} ms, not {TICK_S * 1000:.3f}")
+    return failures
+
+
+def track(times, start, end, window=TRACK_WINDOW_S, min_halves=8):
+    """(time s, pitch Hz) of each window from start to end with enough crossings in it."""
+    points = []
+    for left in np.arange(start, end - window / 2, window):
+        inside = times[(times >= left) & (times < left + window)]
+        if len(inside) > min_halves:
+            span = inside[-1] - inside[0]
+            points.append(((inside[0] + inside[-1]) / 2, (len(inside) - 1) / (2 * span)))
+    return np.array(points).reshape(-1, 2)
+
+
+def sound_span(times):
+    """Start and end (s) of the longest stretch of crossings without a pause."""
+    pauses = np.flatnonzero(np.diff(times) > NOTE_GAP_S)
+    edges = np.concatenate(([-1], pauses, [len(times) - 1]))
+    longest = np.argmax(np.diff(edges))
+    return times[edges[longest] + 1], times[edges[longest + 1]]
+
+
+def compare_tracks(original, converted, failures, points=40, single=0.02, overall=0.01):
+    """Both tracks at the same fractions of their lengths; prints the figures."""
+    fractions = np.linspace(0.05, 0.95, points)
+    at = []
+    for name, (times, start, end) in (("original", original), ("converted", converted)):
+        pts = track(times, start, end)
+        if len(pts) < 4:
+            failures.append(f"the {name} has no pitch track")
+            return
+        at.append(np.interp(start + fractions * (end - start), pts[:, 0], pts[:, 1]))
+    errors = at[1] / at[0] - 1
+    print(f"pitch track: original {at[0].min():.1f}-{at[0].max():.1f} Hz,"
+          f" converted {at[1].min():.1f}-{at[1].max():.1f} Hz;"
+          f" mean deviation {np.abs(errors).mean():.3%}, largest {np.abs(errors).max():.3%}")
+    if not np.abs(errors).mean() <= overall:
+        failures.append(f"the pitch tracks differ by {np.abs(errors).mean():.3%} on average")
+    if not np.abs(errors).max() <= single:
+        failures.append(f"the pitch tracks differ by {np.abs(errors).max():.3%} at one point")
+
+
+def check_length(original, converted, failures):
+    lengths = [end - start for _, start, end in (original, converted)]
+    change = lengths[1] / lengths[0] - 1
+    print(f"length: original {lengths[0] * 1000:.1f} ms, converted {lengths[1] * 1000:.1f} ms ({change:+.2%})")
+    if not abs(change) <= 0.05:
+        failures.append(f"the length differs by {change:+.2%}")
+
+
+def check_sweep(original_path, converted_path):
+    failures = []
+    sounds = []
+    for path in (original_path, converted_path):
+        times = crossings(*load(path))
+        if len(times) < 100:
+            return [f"{path}: no sound"]
+        sounds.append((times, *sound_span(times)))
+    check_length(*sounds, failures)
+    compare_tracks(*sounds, failures)
+    return failures
+
+
+def envelope(signal, rate, window=0.01, hop=0.001):
+    """Loudness: the standard deviation of each window, a window every hop (s)."""
+    size, step = int(rate * window), int(rate * hop)
+    sums = np.concatenate(([0.0], np.cumsum(signal)))
+    squares = np.concatenate(([0.0], np.cumsum(signal * signal)))
+    starts = np.arange(0, len(signal) - size, step)
+    mean = (sums[starts + size] - sums[starts]) / size
+    power = (squares[starts + size] - squares[starts]) / size - mean * mean
+    return np.sqrt(np.maximum(power, 0)), step / rate
+
+
+def without_offset(signal, rate, window=0.01):
+    """The signal less its moving average: what the ear hears of sampled sound, whatever its offset."""
+    size = int(rate * window)
+    return signal - np.convolve(signal, np.ones(size) / size, mode="same")
+
+
+def spectral_pitch(signal, rate, centres, window=0.04, low=100, high=4000):
+    """The strongest frequency (Hz) in a window around each centre (s), refined between bins."""
+    size = int(rate * window)
+    pad = 8 * size
+    taper = np.hanning(size)
+    bins = np.fft.rfftfreq(pad, 1 / rate)
+    band = (bins >= low) & (bins <= high)
+    found = []
+    for centre in centres:
+        first = int(centre * rate) - size // 2
+        power = np.abs(np.fft.rfft(signal[first:first + size] * taper, pad))
+        power[~band] = 0
+        k = int(np.argmax(power))
+        a, b, c = np.log(power[k - 1:k + 2] + 1e-9)
+        found.append((k + 0.5 * (a - c) / (a - 2 * b + c)) * rate / pad)
+    return np.array(found)
+
+
+def check_pwm(original_path, converted_path):
+    failures = []
+    shapes, sounds = [], []
+    for path in (original_path, converted_path):
+        signal, rate = load(path)
+        signal = without_offset(signal, rate)
+        loudness, step = envelope(signal, rate)
+        # A click (a step of the level, a few samples of another tone) is no
+        # part of the sound: the loudness at each point is the median of 25 ms.
+        padded = np.pad(loudness, 12)
+        loudness = np.median(np.lib.stride_tricks.sliding_window_view(padded, 25), axis=1)
+        heard = np.flatnonzero(loudness > 0.1 * loudness.max())
+        if len(heard) < 10:
+            return [f"{path}: no sound"]
+        start, end = heard[0] * step, (heard[-1] + 1) * step
+        shapes.append(np.interp(np.linspace(0, 1, 200), np.linspace(0, 1, heard[-1] - heard[0] + 1),
+                                loudness[heard[0]:heard[-1] + 1]))
+        sounds.append((signal, rate, start, end))
+    correlation = np.corrcoef(shapes[0], shapes[1])[0, 1]
+    print(f"envelope correlation: {correlation:.4f}")
+    if not correlation >= 0.9:
+        failures.append(f"the envelopes correlate by {correlation:.4f} only")
+    check_length(*((None, start, end) for _, _, start, end in sounds), failures)
+    # The pitch where the sound is loud, at the same fractions of each.
+    fractions = np.linspace(0.3, 0.7, 30)
+    at = [spectral_pitch(signal, rate, start + fractions * (end - start)) for signal, rate, start, end in sounds]
+    errors = at[1] / at[0] - 1
+    print(f"pitch track (30-70% of the sound): original {at[0].min():.1f}-{at[0].max():.1f} Hz,"
+          f" converted {at[1].min():.1f}-{at[1].max():.1f} Hz;"
+          f" mean deviation {np.abs(errors).mean():.3%}, largest {np.abs(errors).max():.3%}")
+    if not np.abs(errors).mean() <= 0.01:
+        failures.append(f"the pitch tracks differ by {np.abs(errors).mean():.3%} on average")
+    return failures
+
+
+def check_steady(path):
+    """No tone: in nine 5 ms windows of ten the level stays within 2% of full scale."""
+    signal, rate = load(path)
+    size = int(rate * 0.005)
+    count = len(signal) // size
+    spread = np.sort(signal[:count * size].reshape(count, size).std(axis=1))
+    typical = spread[int(0.9 * (count - 1))]
+    print(f"level spread in 5 ms windows: {typical:.0f} of 32768 (nine windows of ten)")
+    return [] if typical < 0.02 * 32768 else [f"a tone: level spread {typical:.0f}"]
+
+
 def main(argv):
     if len(argv) >= 4 and argv[1] == "tune":
         failures = check_tune(argv[2], argv[3], [int(d) for d in argv[4:]])
@@ -163,6 +335,14 @@ def main(argv):
         failures = side_by_side(notes(argv[2]), notes(argv[3]))
     elif len(argv) == 5 and argv[1] == "toggle":
         failures = check_toggle(argv[2], int(argv[3]), float(argv[4]))
+    elif len(argv) == 3 and argv[1] == "clock":
+        failures = check_clock(argv[2])
+    elif len(argv) == 4 and argv[1] == "sweep":
+        failures = check_sweep(argv[2], argv[3])
+    elif len(argv) == 4 and argv[1] == "pwm":
+        failures = check_pwm(argv[2], argv[3])
+    elif len(argv) == 3 and argv[1] == "steady":
+        failures = check_steady(argv[2])
     else:
         print(__doc__)
         return 2

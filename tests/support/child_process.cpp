@@ -134,7 +134,18 @@ RunResult RunInChild(const std::filesystem::path& dir, const std::function<void(
 }
 
 RunResult RunBinary(const std::filesystem::path& dir, const std::string& binary, const std::vector<std::string>& args) {
-  return RunInChild(dir, [&] { ExecBinary(binary, args); });
+  // Standard error goes to an unnamed file, read once the child has ended: no pipe to fill up.
+  std::FILE* errors = std::tmpfile();
+  if (errors == nullptr) throw std::runtime_error("tmpfile");
+  RunResult result = RunInChild(dir, [&] {
+    dup2(fileno(errors), STDERR_FILENO);
+    ExecBinary(binary, args);
+  });
+  std::rewind(errors);
+  char chunk[4096];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, errors)) > 0;) result.errors.append(chunk, got);
+  std::fclose(errors);
+  return result;
 }
 
 int StartBinary(const std::filesystem::path& dir, const std::string& binary, const std::vector<std::string>& args) {

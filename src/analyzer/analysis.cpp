@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "analyzer/analyzer.h"
 #include "analyzer/decoder.h"
@@ -18,11 +19,13 @@ namespace {
 // but E6 42): readings around unreached occurrences, and the disassembly shown.
 constexpr int ReadingsMax = 20000;
 constexpr std::size_t ContextMax = 2000;
+constexpr std::uint32_t ConventionalMemory = 0xA0000;
 
 struct Judge {
   const ProgramImage& image;
   Decoder& decoder;
   const CodeMap& map;
+  RoutineFinder& routines;
   mutable int readings = 0;
 
   // The segment to show an address in: the code's own where it is known.
@@ -40,6 +43,15 @@ struct Judge {
   std::string Address(std::uint32_t lin) const {
     const std::uint16_t cs = SegmentOf(lin);
     return Hex(cs, 4) + ":" + Hex(lin - cs * 16u, 4);
+  }
+
+  // A data segment the code sets up, lying past all reached code, that holds `lin`.
+  std::optional<std::uint16_t> DataSegmentHolding(std::uint32_t lin) const {
+    for (const std::uint16_t ds : map.dataSegments) {
+      const std::uint32_t from = ds * 16u;
+      if (from >= image.base && map.codeEnd <= from && lin >= from && lin - from < 0x10000) return ds;
+    }
+    return std::nullopt;
   }
 
   // The reached instruction that holds `lin`, if any.
@@ -82,14 +94,31 @@ struct Judge {
       finding.reason = map.reasons[map.why[(map.Is(image, lin, Data) ? lin : lin + 1) - image.base]];
       return;
     }
+    if (const auto segment = DataSegmentHolding(lin)) {
+      finding.verdict = Verdict::NotInstruction;
+      finding.reason = "not reached; in the data segment " + Hex(*segment, 4) + " the code loads into DS, past all its code";
+      return;
+    }
     if (InText(image, lin)) {
       finding.verdict = Verdict::NotInstruction;
       finding.reason = "not reached; inside text";
       return;
     }
+    if (SenselessNeighbours(image, map, lin)) {
+      finding.verdict = Verdict::NotInstruction;
+      finding.reason = "not reached; read as code, the port access beside it makes no sense with it";
+      return;
+    }
     if (++readings > ReadingsMax) {
       finding.verdict = Verdict::Unsure;
       finding.reason = "not reached; too many occurrences to read the code around each";
+      return;
+    }
+    // Nothing past 640 KB of an image is ever in memory to run.
+    if (const auto routine = lin < ConventionalMemory ? routines.Around(lin) : std::nullopt) {
+      finding.verdict = Verdict::Instruction;
+      finding.reason = "not reached from the entry point, but inside a routine that reads as code from " +
+                       Address(routine->start) + " to its end at " + Address(routine->end);
       return;
     }
     const Reading reading = ReadAround(image, decoder, map, lin);
@@ -99,6 +128,11 @@ struct Judge {
       finding.verdict = Verdict::NotInstruction;
       finding.reason = "not reached; read as code it lies inside " +
                        (reading.cover != 0 ? Text(reading.cover) + " at " + Address(reading.cover) : "another instruction");
+      return;
+    }
+    if (reading.senseless) {
+      finding.verdict = Verdict::NotInstruction;
+      finding.reason = "not reached; read as code, the port access beside it makes no sense with it";
       return;
     }
     if (reading.skipped) {
@@ -160,6 +194,43 @@ struct Judge {
   }
 };
 
+// The bytes past an EXE's load image, which a program may read in and run
+// itself: only routines that hold together there count as code.
+struct Overlay {
+  ProgramImage image;
+  std::optional<Decoder> decoder;
+  CodeMap map;
+  std::optional<RoutineFinder> routines;
+  int readings = 0;
+
+  explicit Overlay(const ProgramImage& program) {
+    image.file = program.file;
+    image.imageStart = program.OverlayStart();
+    image.imageSize = std::max<std::int64_t>(static_cast<std::int64_t>(program.file.size()) - image.imageStart, 0);
+    image.base = 0;
+    image.kind = ProgramKind::Exe;
+  }
+};
+
+void JudgeOverlay(Finding& finding, Overlay& overlay, std::int64_t offset) {
+  finding.verdict = Verdict::NotInstruction;
+  finding.reason = "in the overlay data past the load image";
+  const ProgramImage& image = overlay.image;
+  if (!image.InImage(offset) || !image.InImage(offset + 1) || ++overlay.readings > ReadingsMax) return;
+  if (!overlay.decoder) {
+    overlay.decoder.emplace(image);
+    overlay.map.mark.assign(static_cast<std::size_t>(image.imageSize), 0);
+    overlay.routines.emplace(image, *overlay.decoder, overlay.map);
+  }
+  const std::uint32_t lin = image.Linear(offset);
+  if (InText(image, lin) || SenselessNeighbours(image, overlay.map, lin)) return;
+  if (const auto routine = overlay.routines->Around(lin)) {
+    finding.verdict = Verdict::Instruction;
+    finding.reason = "in the overlay past the load image, inside a routine that reads as code from file offset " +
+                     std::to_string(image.FileOffset(routine->start)) + " to " + std::to_string(image.FileOffset(routine->end));
+  }
+}
+
 }  // namespace
 
 const char* VerdictName(Verdict verdict) {
@@ -191,7 +262,9 @@ Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
   if (occurrences.empty()) return analysis;
   Decoder decoder(image);
   const CodeMap map = analysis.packer.empty() ? Descend(image, decoder) : CodeMap{};
-  const Judge judge{image, decoder, map};
+  RoutineFinder routines(image, decoder, map);
+  const Judge judge{image, decoder, map, routines};
+  Overlay overlay(image);
   for (const Occurrence& occurrence : occurrences) {
     Finding finding;
     finding.method = occurrence.method;
@@ -205,7 +278,7 @@ Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
                            ? "in the relocation table"
                            : "in the EXE header";
     } else if (!image.InImage(occurrence.offset) || !image.InImage(occurrence.offset + 1)) {
-      finding.reason = "in the overlay data past the load image";
+      JudgeOverlay(finding, overlay, occurrence.offset);
     } else {
       const std::uint32_t lin = image.Linear(occurrence.offset);
       finding.address = judge.Address(lin);

@@ -1,0 +1,350 @@
+// Routines no path reaches: where one starts, and that it decodes in step from there to its return.
+#include <algorithm>
+#include <vector>
+
+#include "analyzer/evidence.h"
+
+namespace analyzer {
+namespace {
+
+constexpr std::uint32_t Back = 96;      // bytes before an occurrence where its routine may start
+constexpr int InstructionsMax = 64;     // instructions from a routine's start to its return
+constexpr std::uint32_t RoutineMax = 320;
+constexpr std::size_t ReadingSpan = 0xA0000 + 2 * RoutineMax;
+
+bool Printable(std::uint8_t byte) { return byte >= 0x20 && byte < 0x7F; }
+
+// Instructions a routine of real code seldom holds and bytes of data often
+// make: far jumps and calls to fixed addresses, returns that drop an odd or
+// large number of bytes, ports and interrupts outside the common ones, a
+// stack pointer loaded with a constant.
+bool Unlikely(const cs_insn& insn) {
+  const cs_x86_op* first = Operand(insn, 0);
+  const cs_x86_op* second = Operand(insn, 1);
+  const auto imm = [](const cs_x86_op* op) { return op != nullptr && op->type == X86_OP_IMM; };
+  if (insn.detail == nullptr) return true;
+  const cs_x86& x86 = insn.detail->x86;
+  // A segment override with no memory operand to apply to, a repeat prefix on no string instruction.
+  bool memory = false;
+  for (int i = 0; i < x86.op_count; ++i) memory = memory || x86.operands[i].type == X86_OP_MEM;
+  const bool strings = insn.id == X86_INS_MOVSB || insn.id == X86_INS_MOVSW || insn.id == X86_INS_STOSB ||
+                       insn.id == X86_INS_STOSW || insn.id == X86_INS_LODSB || insn.id == X86_INS_LODSW ||
+                       insn.id == X86_INS_CMPSB || insn.id == X86_INS_CMPSW || insn.id == X86_INS_SCASB ||
+                       insn.id == X86_INS_SCASW;
+  if (x86.prefix[1] != 0 && !memory && !strings) return true;
+  if (x86.prefix[0] != 0 && x86.prefix[0] != X86_PREFIX_LOCK && !strings) return true;
+  // The stack pointer taken from anywhere but BP.
+  for (int i = 0; i < x86.op_count; ++i) {
+    const cs_x86_op& op = x86.operands[i];
+    if (op.type == X86_OP_REG && op.reg == X86_REG_SP && (op.access & CS_AC_WRITE) != 0 && insn.id != X86_INS_ADD &&
+        insn.id != X86_INS_SUB && insn.id != X86_INS_INC && insn.id != X86_INS_DEC &&
+        !(insn.id == X86_INS_MOV && second != nullptr && second->type == X86_OP_REG && second->reg == X86_REG_BP))
+      return true;
+  }
+  switch (insn.id) {
+    case X86_INS_AAA: case X86_INS_AAS: case X86_INS_DAA: case X86_INS_DAS: case X86_INS_AAM: case X86_INS_AAD:
+    case X86_INS_BOUND: case X86_INS_ARPL: case X86_INS_INTO: case X86_INS_SALC: case X86_INS_HLT:
+    case X86_INS_WAIT: case X86_INS_ENTER: case X86_INS_INSB: case X86_INS_INSW: case X86_INS_OUTSB:
+    case X86_INS_OUTSW: case X86_INS_LAHF: case X86_INS_SAHF: case X86_INS_POPF: case X86_INS_INT3:
+      return true;
+    case X86_INS_POP:
+      return first != nullptr && first->type == X86_OP_REG && (first->reg == X86_REG_SS || first->reg == X86_REG_CS);
+    case X86_INS_LJMP:
+    case X86_INS_LCALL:
+      return imm(first);
+    case X86_INS_RET:
+    case X86_INS_RETF:
+      return imm(first) && (first->imm % 2 != 0 || first->imm > 0x40);
+    case X86_INS_INT: {
+      if (!imm(first)) return true;
+      const auto n = first->imm;
+      return !((n >= 0x10 && n <= 0x1A) || n == 0x21 || n == 0x2F || n == 0x33 || (n >= 0x60 && n <= 0x67));
+    }
+    case X86_INS_IN:
+    case X86_INS_OUT: {
+      const cs_x86_op* port = insn.id == X86_INS_IN ? second : first;
+      if (!imm(port)) return false;
+      const auto p = port->imm;
+      return !(p == 0x20 || p == 0x21 || (p >= 0x40 && p <= 0x43) || p == 0x60 || p == 0x61 || p == 0x64 ||
+               p == 0x70 || p == 0x71 || p == 0xA0 || p == 0xA1);
+    }
+    case X86_INS_MOV:
+      return first != nullptr && first->type == X86_OP_REG && first->reg == X86_REG_SP && imm(second);
+    default:
+      return false;
+  }
+}
+
+// A segment that puts a linear address mid-way in it, so that no branch target wraps around.
+std::uint16_t SegmentFor(std::uint32_t at) {
+  return at >= 0x8000 ? static_cast<std::uint16_t>((at - 0x8000) >> 4) : 0;
+}
+
+const cs_insn* DecodeLinear(Decoder& decoder, std::uint32_t at) {
+  const std::uint16_t cs = SegmentFor(at);
+  return decoder.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
+}
+
+// Code ends at `end`: a few instructions read in step from shortly before,
+// none of the kinds data makes, land exactly there.
+bool CodeEndsAt(const ProgramImage& image, Decoder& decoder, std::uint32_t end) {
+  for (std::uint32_t from = end >= image.base + 12 ? end - 12 : image.base; from + 2 <= end; ++from) {
+    std::uint32_t at = from;
+    int count = 0;
+    while (at < end) {
+      const int length = decoder.Length(at);
+      if (length == 0 || OddInstruction(image, at, length)) break;
+      at += static_cast<std::uint32_t>(length);
+      ++count;
+    }
+    if (at == end && count >= 2) return true;
+  }
+  return false;
+}
+
+enum class Entry { None, Weak, Strong };
+
+// The code before `s` has ended: reached code ends there, a return or jump
+// that code reads in step to ends there, padding or a string's terminating
+// zero lies there, or a routine's frame is set up at `s`. A lone byte that
+// may end code (a return, a zero) is weak evidence.
+Entry EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s) {
+  if (!image.Contains(s, 3)) return Entry::None;
+  const std::uint8_t b0 = image.Byte(s), b1 = image.Byte(s + 1), b2 = image.Byte(s + 2);
+  if (b0 == 0x55 && ((b1 == 0x89 && b2 == 0xE5) || (b1 == 0x8B && b2 == 0xEC))) return Entry::Strong;
+  // The first byte of the image (or of an overlay) starts whatever it holds.
+  if (s <= image.base) return s == image.base ? Entry::Strong : Entry::None;
+  if (map.Is(image, s - 1, Start | Interior)) return Entry::Strong;
+  const auto byte = [&](std::uint32_t back) { return s >= image.base + back ? image.Byte(s - back) : 0x100; };
+  const auto pad = [](unsigned b) { return b == 0x00 || b == 0x90 || b == 0xCC; };
+  const auto ret = [](unsigned b) { return b == 0xC3 || b == 0xCB || b == 0xCF; };
+  if (pad(byte(1)) && (byte(2) == byte(1) || ret(byte(2)))) return Entry::Strong;
+  if (byte(1) == 0x00) {
+    int text = 0;
+    for (std::uint32_t back = 2; back <= 4 && byte(back) >= 0x20 && byte(back) < 0x7F; ++back) ++text;
+    return text == 3 ? Entry::Strong : Entry::Weak;
+  }
+  for (std::uint32_t back = 1; back <= 3 && s >= image.base + back; ++back) {
+    // Only these bytes start a return or jump of that length; the test spares decoding every byte.
+    const unsigned op = byte(back);
+    const bool transfer = back == 1 ? ret(op) : back == 2 ? op == 0xEB || op == 0xFF
+                                                          : op == 0xC2 || op == 0xCA || op == 0xE9 || op == 0xFF;
+    if (!transfer || decoder.Length(s - back) != static_cast<int>(back) || !decoder.Transfer(s - back)) continue;
+    const cs_insn* insn = DecodeLinear(decoder, s - back);
+    if (insn == nullptr || Unlikely(*insn)) continue;
+    return CodeEndsAt(image, decoder, s - back) ? Entry::Strong : Entry::Weak;
+  }
+  return pad(byte(1)) ? Entry::Weak : Entry::None;
+}
+
+// A routine after weak evidence of its start holds more than one instruction
+// beside the occurrence and its end.
+constexpr std::size_t WeakRoutineMin = 3;
+
+
+bool WritesSp(const cs_insn& insn) {
+  const cs_detail* detail = insn.detail;
+  if (detail == nullptr) return true;
+  for (int i = 0; i < detail->x86.op_count; ++i) {
+    const cs_x86_op& op = detail->x86.operands[i];
+    if (op.type == X86_OP_REG && op.reg == X86_REG_SP && (op.access & CS_AC_WRITE) != 0) return true;
+  }
+  for (int i = 0; i < detail->regs_write_count; ++i)
+    if (detail->regs_write[i] == X86_REG_SP) return true;
+  return false;
+}
+
+struct Run {
+  std::vector<std::uint32_t> starts;
+  std::uint32_t end = 0;
+};
+
+// Decodes from `s` past `lin` to the routine's return or jump; empty where it does not hold together.
+std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s,
+                                 std::uint32_t lin) {
+  Run run;
+  std::vector<std::uint32_t> targets;
+  std::uint32_t at = s;
+  int depth = 0;
+  bool counted = true;
+  while (static_cast<int>(run.starts.size()) < InstructionsMax && at - s < RoutineMax) {
+    const int length = decoder.Length(at);
+    if (length == 0 || !image.Contains(at, static_cast<std::uint32_t>(length)) ||
+        OddInstruction(image, at, length))
+      return std::nullopt;
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(length); ++i)
+      if (map.Is(image, at + i, Start | Interior | Data)) return std::nullopt;
+    run.starts.push_back(at);
+    const std::uint16_t cs = SegmentFor(at);
+    const cs_insn* insn = DecodeLinear(decoder, at);
+    if (insn == nullptr) return std::nullopt;
+    if (Unlikely(*insn)) return std::nullopt;
+    const cs_x86_op* op = Operand(*insn, 0);
+    const bool direct = op != nullptr && op->type == X86_OP_IMM;
+    // A jump through memory or a register ends nothing that can be checked.
+    if (IsJump(*insn) && !direct) return std::nullopt;
+    if ((IsBranch(*insn) || IsJump(*insn) || IsCall(*insn)) && direct) {
+      const std::uint32_t target = cs * 16u + static_cast<std::uint16_t>(op->imm);
+      if (!image.Contains(target) || map.Is(image, target, Interior | Data)) return std::nullopt;
+      // A call goes to code found, or to the start of a routine; branches stay in the routine.
+      if (IsCall(*insn)) {
+        if (!map.Is(image, target, Start) && EntryAt(image, decoder, map, target) != Entry::Strong) return std::nullopt;
+      } else if (!map.Is(image, target, Start)) {
+        targets.push_back(target);
+      }
+    }
+    const bool ends = IsReturn(*insn) || IsJump(*insn);
+    // What it pushes it pops before its end; past other changes of SP the count is given up.
+    if (insn->id == X86_INS_PUSH || insn->id == X86_INS_PUSHF || insn->id == X86_INS_PUSHAW) {
+      ++depth;
+    } else if (insn->id == X86_INS_POP || insn->id == X86_INS_POPF || insn->id == X86_INS_POPAW) {
+      if (--depth < 0 && counted) return std::nullopt;
+    } else if (!IsCall(*insn) && !IsReturn(*insn) && WritesSp(*insn)) {
+      counted = false;
+    }
+    if (ends && counted && depth != 0) return std::nullopt;
+    const std::size_t n = run.starts.size();
+    if (n >= 2 && decoder.Length(run.starts[n - 2]) == 2 && length == 2 && Senseless(image, run.starts[n - 2], at))
+      return std::nullopt;
+    // PUSH r / RET jumps to a register: no routine's end that data does not make as often.
+    if (IsReturn(*insn) && n >= 2 && image.Byte(run.starts[n - 2]) >= 0x50 && image.Byte(run.starts[n - 2]) <= 0x57 &&
+        decoder.Length(run.starts[n - 2]) == 1)
+      return std::nullopt;
+    at += static_cast<std::uint32_t>(length);
+    if (ends) {
+      if (at <= lin) return std::nullopt;  // a routine before the occurrence's
+      run.end = at;
+      break;
+    }
+  }
+  if (run.end == 0) return std::nullopt;
+  // Its branches land on its own instructions, or just past its end.
+  for (const std::uint32_t target : targets)
+    if (target != run.end && !std::binary_search(run.starts.begin(), run.starts.end(), target)) return std::nullopt;
+  return run;
+}
+
+// What code does with the byte an IN reads: keeps, tests or changes it.
+bool Keeps(const cs_insn& insn) {
+  switch (insn.id) {
+    case X86_INS_MOV: case X86_INS_AND: case X86_INS_OR: case X86_INS_XOR: case X86_INS_TEST: case X86_INS_CMP:
+    case X86_INS_PUSH: case X86_INS_XCHG: case X86_INS_STOSB: case X86_INS_OUT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// How code makes the byte an OUT writes.
+bool Makes(const cs_insn& insn) {
+  switch (insn.id) {
+    case X86_INS_MOV: case X86_INS_XCHG: case X86_INS_OR: case X86_INS_AND: case X86_INS_XOR: case X86_INS_IN:
+    case X86_INS_POP: case X86_INS_LODSB: case X86_INS_NOT: case X86_INS_INC: case X86_INS_DEC: case X86_INS_ADD:
+    case X86_INS_SUB: case X86_INS_SHR: case X86_INS_SHL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// AL is set by one of the two instructions before an OUT, or used by one of
+// the two after an IN before anything sets it again.
+bool Fed(const ProgramImage& image, Decoder& decoder, const Run& run, std::uint32_t lin) {
+  const bool in = image.Byte(lin) == 0xE4;
+  const auto hit = std::find(run.starts.begin(), run.starts.end(), lin);
+  if (hit == run.starts.end()) return false;
+  const auto index = hit - run.starts.begin();
+  for (std::ptrdiff_t k = 1; k <= 2; ++k) {
+    const std::ptrdiff_t i = in ? index + k : index - k;
+    if (i < 0 || i >= static_cast<std::ptrdiff_t>(run.starts.size())) return false;
+    const cs_insn* insn = DecodeLinear(decoder, run.starts[static_cast<std::size_t>(i)]);
+    if (insn == nullptr) return false;
+    if (in && UsesAl(*insn, CS_AC_READ)) return Keeps(*insn);
+    if (UsesAl(*insn, CS_AC_WRITE)) return !in && Makes(*insn);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SenselessNeighbours(const ProgramImage& image, const CodeMap& map, std::uint32_t lin) {
+  const auto free = [&](std::uint32_t at) { return !map.Is(image, at, Start | Interior | Data); };
+  return image.Contains(lin + 2, 2) && free(lin + 2) && free(lin + 3) && Senseless(image, lin, lin + 2);
+}
+
+RoutineFinder::RoutineFinder(const ProgramImage& image, Decoder& decoder, const CodeMap& map)
+    : image_(image), decoder_(decoder), map_(map) {}
+
+// Where a reading from `at` first meets a return or jump (`bad` false) or a
+// place no routine holds (`bad` true). Remembered for every byte the reading
+// passes, so that all readings together decode each byte once.
+std::uint32_t RoutineFinder::Stop(std::uint32_t at, bool& bad) {
+  // Readings run in the first 640 KB at most, where an image's code can be in memory.
+  if (stop_.empty()) stop_.assign(std::min<std::size_t>(static_cast<std::size_t>(image_.imageSize), ReadingSpan), 0);
+  std::vector<std::uint32_t>& path = path_;
+  path.clear();
+  std::uint32_t result = 0;
+  for (std::uint32_t cur = at;;) {
+    if (!image_.Contains(cur) || cur - image_.base >= stop_.size()) {
+      result = BadBit | (cur - image_.base);
+      break;
+    }
+    if (const std::uint32_t known = stop_[cur - image_.base]; known != 0) {
+      result = known - 1;
+      break;
+    }
+    const int length = decoder_.Length(cur);
+    const cs_insn* insn = length == 0 || OddInstruction(image_, cur, length) ? nullptr : DecodeLinear(decoder_, cur);
+    bool marked = false;
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(length); ++i)
+      marked = marked || map_.Is(image_, cur + i, Start | Interior | Data);
+    if (insn == nullptr || marked || !image_.Contains(cur, static_cast<std::uint32_t>(length)) ||
+        OddInstruction(image_, cur, length) || Unlikely(*insn)) {
+      result = BadBit | (cur - image_.base);
+      break;
+    }
+    if (IsReturn(*insn) || IsJump(*insn)) {
+      result = cur - image_.base;
+      break;
+    }
+    path.push_back(cur);
+    cur += static_cast<std::uint32_t>(length);
+  }
+  for (const std::uint32_t p : path) stop_[p - image_.base] = result + 1;
+  if (image_.Contains(at) && at - image_.base < stop_.size()) stop_[at - image_.base] = result + 1;
+  bad = (result & BadBit) != 0;
+  return image_.base + (result & ~BadBit);
+}
+
+std::optional<Routine> RoutineFinder::Around(std::uint32_t lin) {
+  const ProgramImage& image = image_;
+  Decoder& decoder = decoder_;
+  const CodeMap& map = map_;
+  const std::uint32_t earliest = lin >= image.base + Back ? lin - Back : image.base;
+  for (std::uint32_t s = lin + 1; s-- > earliest;) {
+    if (map.Is(image, s, Start | Interior | Data)) break;
+    const Entry entry = EntryAt(image, decoder, map, s);
+    if (entry == Entry::None) continue;
+    // Readings that meet a place no routine holds, or end before the occurrence, are no candidates.
+    bool bad = false;
+    const std::uint32_t stop = Stop(s, bad);
+    if (bad || stop < lin || stop - s > RoutineMax) continue;
+    const auto run = DecodeRoutine(image, decoder, map, s, lin);
+    if (!run || (entry == Entry::Weak && run->starts.size() < WeakRoutineMin)) continue;
+    // The nearest routine that holds together decides: read from its start,
+    // the occurrence is an instruction that works with AL, or not.
+    if (!std::binary_search(run->starts.begin(), run->starts.end(), lin)) return std::nullopt;
+    if (!Fed(image, decoder, *run, lin)) {
+      // An OUT that starts the reading has what sets AL before it: read from further back.
+      if (s == lin) continue;
+      return std::nullopt;
+    }
+    std::uint32_t printable = 0;
+    for (std::uint32_t at = s; at < run->end; ++at) printable += Printable(image.Byte(at)) ? 1 : 0;
+    if (printable * 4 >= (run->end - s) * 3) continue;
+    return Routine{s, run->end};
+  }
+  return std::nullopt;
+}
+
+}  // namespace analyzer

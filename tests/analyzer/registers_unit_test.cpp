@@ -1,0 +1,81 @@
+// What the descent knows of registers: a memory operand's segment, and segments followed through constants.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyzer/decoder.h"
+#include "analyzer/image.h"
+#include "analyzer/registers.h"
+
+namespace {
+
+using namespace analyzer;
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(MemorySegment, BpAndSpBasedUseSsAnOverrideWins) {
+  const struct {
+    const char* name;
+    std::string code;
+    x86_reg segment;
+  } rows[] = {
+      {"mov ax,[bp+2]", "\x8B\x46\x02", X86_REG_SS},
+      {"mov ax,[bp+di]", "\x8B\x03", X86_REG_SS},
+      {"mov ax,[si]", "\x8B\x04", X86_REG_DS},
+      {"mov ax,[bx+di]", "\x8B\x01", X86_REG_DS},
+      {"mov ax,[1234h]", std::string("\xA1\x34\x12", 3), X86_REG_DS},
+      {"mov ax,es:[bp+2]", "\x26\x8B\x46\x02", X86_REG_ES},
+      {"mov ax,ss:[bx]", "\x36\x8B\x07", X86_REG_SS},
+      {"mov ax,cs:[si]", "\x2E\x8B\x04", X86_REG_CS},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto bytes = Bytes(row.code);
+    const ProgramImage image = ReadProgramImage(bytes);
+    Decoder decoder(image);
+    const cs_insn* insn = decoder.At(0, 0x100);
+    ASSERT_NE(insn, nullptr);
+    const cs_x86_op* mem = Operand(*insn, 1);
+    ASSERT_NE(mem, nullptr);
+    EXPECT_EQ(MemorySegment(*mem), row.segment);
+  }
+}
+
+// Show that DS set from CS plus a constant, as C start-up code does, stays a
+// segment of the program, and that other arithmetic keeps plain numbers plain.
+TEST(Registers, FollowSegmentsThroughConstants) {
+  const std::string code = std::string("\x8C\xCA"            // mov dx,cs
+                                       "\x81\xC2\xCE\x00"    // add dx,0CEh
+                                       "\x8E\xDA"            // mov ds,dx
+                                       "\x42"                // inc dx
+                                       "\xBE\x08\x00"        // mov si,8
+                                       "\x83\xEE\x02"        // sub si,2
+                                       "\x8B\x1C",           // mov bx,[si]
+                                       17);
+  const auto bytes = Bytes(code);
+  const ProgramImage image = ReadProgramImage(bytes);
+  Decoder decoder(image);
+  Registers regs = Registers::AtEntry(image);
+  for (std::uint16_t ip = 0x100; ip < 0x100 + code.size();) {
+    const cs_insn* insn = decoder.At(0, ip);
+    ASSERT_NE(insn, nullptr);
+    const std::uint16_t size = insn->size;
+    regs.Step(*insn, ip, image);
+    ip = static_cast<std::uint16_t>(ip + size);
+  }
+  const auto ds = regs.Get(X86_REG_DS);
+  ASSERT_TRUE(ds.has_value());
+  EXPECT_EQ(ds->value, 0xCE);
+  EXPECT_TRUE(ds->relative);
+  ASSERT_TRUE(regs.Get(X86_REG_DX).has_value());
+  EXPECT_EQ(regs.Get(X86_REG_DX)->value, 0xCF);
+  ASSERT_TRUE(regs.Get(X86_REG_SI).has_value());
+  EXPECT_EQ(regs.Get(X86_REG_SI)->value, 6);
+  EXPECT_FALSE(regs.Get(X86_REG_SI)->relative);
+  // BX was loaded from DS:SI: a table there, not a known value.
+  EXPECT_FALSE(regs.Get(X86_REG_BX).has_value());
+  EXPECT_EQ(regs.TableOf(X86_REG_BX), std::optional<std::uint32_t>(0xCE * 16u + 6));
+}
+
+}  // namespace

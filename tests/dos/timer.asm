@@ -1,0 +1,68 @@
+; timer.asm: music from the program's own timer interrupt, as most games play
+; it: timer channel 0 at 140 Hz, and at its ticks the handler sets timer 2's
+; divisor and switches the speaker on and off: six notes, C4 E4 G4 C5 E5 G5,
+; each 35 ticks long with 7 ticks of silence after it.
+; TIMER installs its handler by writing the vector table; TIMER D through
+; DOS (INT 21h function 25h).
+; Build: nasm -f bin -o TIMER.COM timer.asm (then convert it with relso)
+        cpu     8086
+        org     100h
+
+FAST_DIV equ    8523                    ; 140 Hz
+NOTE_TICKS equ  35
+REST_TICKS equ  7
+
+start:  xor     al, al
+        cmp     byte [80h], 0
+        je      .go
+        mov     al, 1
+.go:    call    fast_start
+        call    fast_wait
+        mov     ax, 4C00h
+        int     21h
+
+; Each tick: a note starts, ends, or the tune is over.
+tick:   push    si
+        mov     si, [note]
+        mov     ax, [wait_left]
+        or      ax, ax
+        jz      .next
+        dec     word [wait_left]
+        jmp     short .done
+.next:  cmp     byte [sounding], 0
+        je      .on
+        in      al, 61h                 ; the note ends
+        and     al, 0FCh
+        out     61h, al
+        mov     byte [sounding], 0
+        mov     word [wait_left], REST_TICKS - 1
+        add     si, 2
+        mov     [note], si
+        jmp     short .done
+.on:    mov     ax, [si]
+        or      ax, ax
+        jnz     .play
+        mov     byte [done], 1
+        jmp     short .done
+.play:  push    ax
+        mov     al, 0B6h
+        out     43h, al
+        pop     ax
+        out     42h, al
+        mov     al, ah
+        out     42h, al
+        in      al, 61h
+        or      al, 03h
+        out     61h, al
+        mov     byte [sounding], 1
+        mov     word [wait_left], NOTE_TICKS - 1
+.done:  pop     si
+        ret
+
+%include "fasttimer.inc"
+%include "putnum.inc"
+
+note:      dw   notes
+notes:     dw   4560, 3619, 3043, 2280, 1810, 1521, 0
+wait_left: dw   REST_TICKS
+sounding:  db   0
