@@ -57,6 +57,7 @@ set(RELSO_ANALYZER_SOURCES
   src/analyzer/json_report.cpp
   src/analyzer/collection.cpp
   src/platform/terminal_posix.cpp
+  src/platform/scan_files_posix.cpp
 )
 add_library(relso_analyzer STATIC ${RELSO_ANALYZER_SOURCES})
 target_include_directories(relso_analyzer PUBLIC src)

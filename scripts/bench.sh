@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the benchmark suite: the scan in memory, then the whole program against cp and cat.
+# Runs the benchmark suite: the scan in memory, then the whole program against cp and cat,
+# then relso-scan under load (bench/scan_limits.py; its collection needs the tests built in build/).
 # Usage: scripts/bench.sh [--baseline GIT-REF] [options of bench/whole_program.py, e.g. --rounds 3 --big 64 --sparse 0]
 # --baseline builds relso as it was at GIT-REF and measures it beside this one.
 # It only reports; no time makes it fail.
@@ -35,3 +36,11 @@ fi
 echo
 echo "== whole program"
 python3 "$root/bench/whole_program.py" "$build/relso" "${baseline[@]}" "$@"
+
+# relso-scan, where it is built; its collection is the test programs of the main build.
+programs="$root/build/tests/analyzer/programs"
+if [ -x "$build/relso-scan" ] && [ -d "$programs" ]; then
+  echo
+  echo "== relso-scan under load"
+  python3 "$root/bench/scan_limits.py" "$build/relso-scan" "$programs"
+fi

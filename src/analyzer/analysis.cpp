@@ -32,10 +32,7 @@ struct Judge {
   std::uint16_t SegmentOf(std::uint32_t lin) const {
     if (image.kind == ProgramKind::Com) return 0;
     if (map.Is(image, lin, Start)) return map.segment[lin - image.base];
-    std::optional<std::uint16_t> best;
-    for (const std::uint16_t cs : map.codeSegments)
-      if (cs * 16u <= lin && lin - cs * 16u < 0x10000) best = cs;
-    if (best) return *best;
+    if (const auto cs = map.CodeSegmentHolding(lin)) return *cs;
     if (image.cs * 16u <= lin && lin - image.cs * 16u < 0x10000) return image.cs;
     return static_cast<std::uint16_t>(lin >> 4);
   }
@@ -247,7 +244,7 @@ const char* MethodName(int method) {
   return method >= 1 && method <= MethodCount ? Names[method - 1] : "";
 }
 
-Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
+Analysis DescribeProgram(std::span<const std::uint8_t> bytes) {
   const ProgramImage image = ReadProgramImage(bytes);
   Analysis analysis;
   analysis.format = image.kind == ProgramKind::Exe ? "EXE" : "COM";
@@ -258,10 +255,16 @@ Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
   analysis.imageStart = image.imageStart;
   analysis.imageSize = image.imageSize;
   analysis.relocations = static_cast<std::int64_t>(image.relocations.size());
+  return analysis;
+}
+
+void JudgeOccurrences(std::span<const std::uint8_t> bytes, bool context, const std::function<void(Finding&&)>& take) {
+  const ProgramImage image = ReadProgramImage(bytes);
+  const std::string packer = DetectPacker(image);
   const std::vector<Occurrence> occurrences = FindOccurrences(bytes);
-  if (occurrences.empty()) return analysis;
+  if (occurrences.empty()) return;
   Decoder decoder(image);
-  const CodeMap map = analysis.packer.empty() ? Descend(image, decoder) : CodeMap{};
+  const CodeMap map = packer.empty() ? Descend(image, decoder) : CodeMap{};
   RoutineFinder routines(image, decoder, map);
   const Judge judge{image, decoder, map, routines};
   Overlay overlay(image);
@@ -271,22 +274,32 @@ Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
     finding.changeNumber = occurrence.changeNumber;
     finding.offset = occurrence.offset;
     finding.verdict = Verdict::NotInstruction;
-    if (!analysis.packer.empty()) {
-      finding.reason = "packed payload (" + analysis.packer + "): unpack the program first";
+    if (!packer.empty()) {
+      finding.reason = "packed payload (" + packer + "): unpack the program first";
     } else if (image.kind == ProgramKind::Exe && occurrence.offset < image.imageStart) {
       finding.reason = occurrence.offset + 1 >= image.relocStart && occurrence.offset < image.relocEnd
                            ? "in the relocation table"
                            : "in the EXE header";
     } else if (!image.InImage(occurrence.offset) || !image.InImage(occurrence.offset + 1)) {
-      JudgeOverlay(finding, overlay, occurrence.offset);
+      // DOS loads no more of a COM program than its one segment holds: the rest never runs.
+      if (image.kind == ProgramKind::Com) {
+        finding.reason = "past the 65,280 bytes DOS loads of a COM program";
+      } else {
+        JudgeOverlay(finding, overlay, occurrence.offset);
+      }
     } else {
       const std::uint32_t lin = image.Linear(occurrence.offset);
       finding.address = judge.Address(lin);
       judge.Decide(finding, lin);
       if (context && occurrences.size() <= ContextMax) finding.context = judge.Context(lin);
     }
-    analysis.findings.push_back(std::move(finding));
+    take(std::move(finding));
   }
+}
+
+Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
+  Analysis analysis = DescribeProgram(bytes);
+  JudgeOccurrences(bytes, context, [&](Finding&& finding) { analysis.findings.push_back(std::move(finding)); });
   return analysis;
 }
 

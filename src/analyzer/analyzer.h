@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ inline constexpr int MethodCount = 3;
 // Judges every occurrence of the three methods in the program's bytes.
 // `context` adds the disassembly around each one.
 Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context);
+
+// The same in two steps, for reports that never hold every finding at once:
+// the layout alone (no findings), then each occurrence handed to `take` in
+// file order as soon as it is judged.
+Analysis DescribeProgram(std::span<const std::uint8_t> bytes);
+void JudgeOccurrences(std::span<const std::uint8_t> bytes, bool context, const std::function<void(Finding&&)>& take);
 
 const char* VerdictName(Verdict verdict);
 // "OUT 42h,AL" and so on.

@@ -4,14 +4,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <fstream>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 
 #include "analyzer/analyzer.h"
 #include "analyzer/image.h"
 #include "analyzer/reports.h"
+#include "platform/scan_files.h"
 
 namespace analyzer {
 namespace {
@@ -27,45 +28,56 @@ bool ComName(const std::filesystem::path& path) {
   return ext == ".COM";
 }
 
-bool IsProgram(const std::filesystem::path& path, std::uintmax_t size) {
-  if (size < 2 || size > SizeMax) return false;
-  std::ifstream in(path, std::ios::binary);
-  char head[2] = {};
-  if (!in.read(head, 2)) return false;
-  const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(head[0]), static_cast<std::uint8_t>(head[1])};
-  return HasExeSignature(bytes) || (ComName(path) && size <= ComMax);
+// An unreadable file might be a program: it is named, not passed over.
+bool IsProgram(const std::filesystem::path& path, std::vector<std::string>& errors) {
+  std::vector<std::uint8_t> head;
+  const platform::ReadStatus status = platform::ReadRegularFile(path.string(), SizeMax, 2, head);
+  if (status == platform::ReadStatus::CannotOpen || status == platform::ReadStatus::CannotRead) {
+    errors.push_back(path.string() + ": cannot be read");
+    return false;
+  }
+  if (status != platform::ReadStatus::Ok || head.size() < 2) return false;
+  std::error_code code;
+  const std::uintmax_t size = std::filesystem::file_size(path, code);
+  return HasExeSignature(head) || (!code && ComName(path) && size <= ComMax);
+}
+
+// The programs under `root`, folders within folders; a folder that cannot be
+// read is named. Links to folders are not followed (they may make a loop).
+void Walk(const std::filesystem::path& root, std::vector<std::filesystem::path>& found,
+          std::vector<std::string>& errors) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> folders{root};
+  while (!folders.empty()) {
+    const fs::path folder = std::move(folders.back());
+    folders.pop_back();
+    std::error_code code;
+    fs::directory_iterator entry(folder, code);
+    for (const fs::directory_iterator end; !code && entry != end; entry.increment(code)) {
+      std::error_code entryCode;
+      const fs::file_status status = entry->symlink_status(entryCode);
+      if (fs::is_directory(status)) {
+        folders.push_back(entry->path());
+      } else if (fs::is_regular_file(entry->status(entryCode)) && IsProgram(entry->path(), errors)) {
+        found.push_back(entry->path());
+      }
+    }
+    if (code) errors.push_back(folder.string() + ": cannot be read");
+  }
 }
 
 }  // namespace
 
-bool ReadProgramFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error) {
-  std::error_code code;
-  if (std::filesystem::is_directory(path, code)) {
-    error = "is a directory";
-    return false;
+std::string ReadProgramFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+  switch (platform::ReadRegularFile(path.string(), SizeMax, SizeMax, bytes)) {
+    case platform::ReadStatus::Ok: return "";
+    case platform::ReadStatus::CannotOpen: return "cannot be opened";
+    case platform::ReadStatus::IsDirectory: return "is a directory";
+    case platform::ReadStatus::NotRegular: return "is not a regular file";
+    case platform::ReadStatus::TooLarge: return "is larger than any DOS program";
+    case platform::ReadStatus::CannotRead: return "cannot be read";
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot be opened";
-    return false;
-  }
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size < 0) {
-    error = "cannot be read";
-    return false;
-  }
-  if (static_cast<std::uintmax_t>(size) > SizeMax) {
-    error = "is larger than any DOS program";
-    return false;
-  }
-  bytes.resize(static_cast<std::size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-    error = "cannot be read";
-    return false;
-  }
-  return true;
+  return "cannot be read";
 }
 
 std::vector<std::filesystem::path> FindPrograms(const std::vector<std::filesystem::path>& roots,
@@ -75,7 +87,7 @@ std::vector<std::filesystem::path> FindPrograms(const std::vector<std::filesyste
   for (const fs::path& root : roots) {
     std::error_code code;
     if (!fs::is_directory(root, code)) {
-      if (fs::exists(root, code)) {
+      if (fs::exists(fs::symlink_status(root, code))) {
         found.push_back(root);
       } else {
         errors.push_back(root.string() + ": no such file or directory");
@@ -83,15 +95,7 @@ std::vector<std::filesystem::path> FindPrograms(const std::vector<std::filesyste
       continue;
     }
     std::vector<fs::path> inside;
-    fs::recursive_directory_iterator walk(root, fs::directory_options::skip_permission_denied, code);
-    if (code) errors.push_back(root.string() + ": " + code.message());
-    for (const fs::recursive_directory_iterator end; !code && walk != end; walk.increment(code)) {
-      std::error_code entryCode;
-      if (!walk->is_regular_file(entryCode)) continue;
-      const std::uintmax_t size = walk->file_size(entryCode);
-      if (!entryCode && IsProgram(walk->path(), size)) inside.push_back(walk->path());
-    }
-    if (code) errors.push_back(root.string() + ": " + code.message());
+    Walk(root, inside, errors);
     std::sort(inside.begin(), inside.end());
     found.insert(found.end(), inside.begin(), inside.end());
   }
@@ -108,10 +112,10 @@ std::vector<Summary> SummarisePrograms(const std::vector<std::filesystem::path>&
     std::vector<std::uint8_t> bytes;
     for (std::size_t i; (i = next.fetch_add(1)) < programs.size();) {
       const std::string name = programs[i].string();
-      std::string error;
       Summary line;
       try {
-        if (ReadProgramFile(programs[i], bytes, error)) {
+        const std::string error = ReadProgramFile(programs[i], bytes);
+        if (error.empty()) {
           line.line = SummaryLine(AnalyzeProgram(bytes, false), name);
         } else {
           line = {name + ": " + error, true};
@@ -124,8 +128,13 @@ std::vector<Summary> SummarisePrograms(const std::vector<std::filesystem::path>&
       progress(++done);
     }
   };
+  // No more threads than programs; where the system gives fewer, the ones it gives do the work.
+  const std::size_t wanted = std::clamp<std::size_t>(jobs, 1, std::max<std::size_t>(programs.size(), 1));
   std::vector<std::thread> threads;
-  for (unsigned t = 1; t < std::max(jobs, 1u); ++t) threads.emplace_back(work);
+  try {
+    while (threads.size() + 1 < wanted) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+  }
   work();
   for (std::thread& thread : threads) thread.join();
   return lines;

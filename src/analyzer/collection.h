@@ -10,6 +10,7 @@ namespace analyzer {
 
 // Files that hold a DOS program: an MZ or ZM signature, or a .COM name of a
 // size DOS loads. Folders are walked through; named files are always taken.
+// A file or folder that cannot be read is named in `errors`.
 std::vector<std::filesystem::path> FindPrograms(const std::vector<std::filesystem::path>& roots,
                                                 std::vector<std::string>& errors);
 
@@ -23,7 +24,7 @@ struct Summary {
 std::vector<Summary> SummarisePrograms(const std::vector<std::filesystem::path>& programs, unsigned jobs,
                                            const std::function<void(std::size_t)>& progress);
 
-// The whole file, or an error text.
-bool ReadProgramFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error);
+// Reads the whole file; empty, or what keeps it from being read ("is not a regular file").
+std::string ReadProgramFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
 
 }  // namespace analyzer

@@ -1,6 +1,7 @@
 // Recursive descent over the load image: which bytes are instructions, reached how, and which are proven data.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -27,6 +28,14 @@ struct CodeMap {
   std::set<std::uint16_t> dataSegments;  // values the reached code puts in DS, counted from the load segment
   std::uint32_t codeEnd = 0;             // past the last reached instruction
 
+  // The highest code segment whose 64 KB hold `lin`: none holds it when that one does not.
+  std::optional<std::uint16_t> CodeSegmentHolding(std::uint32_t lin) const {
+    auto above = codeSegments.upper_bound(static_cast<std::uint16_t>(std::min<std::uint32_t>(lin >> 4, 0xFFFF)));
+    if (above == codeSegments.begin()) return std::nullopt;
+    const std::uint16_t cs = *--above;
+    if (lin - cs * 16u >= 0x10000) return std::nullopt;
+    return cs;
+  }
   bool Is(const ProgramImage& image, std::uint32_t lin, std::uint8_t bits) const {
     return image.Contains(lin) && (mark[lin - image.base] & bits) != 0;
   }

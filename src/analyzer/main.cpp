@@ -2,7 +2,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
+#include <string_view>
 #include <iostream>
 #include <new>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "analyzer/analyzer.h"
 #include "analyzer/collection.h"
 #include "analyzer/reports.h"
+#include "platform/scan_files.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -31,27 +33,78 @@ int Fail(const std::string& message, int code = ExitError) {
   return code;
 }
 
+// A MAK file is a short text of comments and entries; anything else in its
+// place (the program, its backup, a document) is the user's and stays.
+bool LooksLikeMak(const std::vector<std::uint8_t>& bytes) {
+  bool lineStart = true;
+  for (const std::uint8_t c : bytes) {
+    if (c == 26) break;  // Ctrl-Z ends a DOS text
+    if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') return false;
+    if (c == '\r' || c == '\n') {
+      lineStart = true;
+    } else if (lineStart && c != ' ' && c != '\t') {
+      // A comment, an entry, or the numbers of a list that runs on.
+      if (std::string_view(";mM0123456789$+-").find(static_cast<char>(c)) == std::string_view::npos) return false;
+      lineStart = false;
+    }
+  }
+  return true;
+}
+
+// Why the MAK file may not be written at `mak`, or nothing.
+std::string MakRefusal(const std::string& mak, const std::string& program) {
+  namespace fs = std::filesystem;
+  std::error_code code;
+  const fs::file_status status = fs::status(mak, code);
+  if (!fs::exists(status)) return "";
+  if (!fs::is_regular_file(status)) return "is not a regular file; the MAK file is not written";
+  if (fs::equivalent(mak, program, code)) return "is the program itself; the MAK file is not written over it";
+  constexpr std::uintmax_t MakMax = 64 * 1024;
+  std::vector<std::uint8_t> bytes;
+  const platform::ReadStatus read = platform::ReadRegularFile(mak, MakMax, MakMax, bytes);
+  if (read == platform::ReadStatus::TooLarge || (read == platform::ReadStatus::Ok && !LooksLikeMak(bytes)))
+    return "is not a MAK file; the MAK file is not written over it";
+  return "";
+}
+
 int ScanOne(const Options& options) {
   const std::string& name = options.paths.front();
   std::vector<std::uint8_t> bytes;
-  std::string error;
-  if (!analyzer::ReadProgramFile(name, bytes, error)) return Fail(name + ": " + error);
-  const analyzer::Analysis analysis = analyzer::AnalyzeProgram(bytes, !options.brief || options.json);
+  const std::string error = analyzer::ReadProgramFile(name, bytes);
+  if (!error.empty()) return Fail(name + ": " + error);
   if (!options.mak.empty()) {
-    std::ofstream out(options.mak, std::ios::binary | std::ios::trunc);
-    const std::string text = analyzer::MakFile(analysis, name);
-    if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush())
-      return Fail(options.mak + ": cannot be written");
+    const std::string refusal = MakRefusal(options.mak, name);
+    if (!refusal.empty()) return Fail(options.mak + ": " + refusal);
   }
-  if (options.json) {
-    std::cout << analyzer::JsonReport(analysis, name);
-  } else {
-    analyzer::PrintTable(std::cout, analysis, name);
+  // The findings go out as they are judged; the MAK file needs only their verdicts.
+  const analyzer::Analysis layout = analyzer::DescribeProgram(bytes);
+  analyzer::Analysis verdicts = layout;
+  const auto report = options.json ? analyzer::JsonWriter(std::cout, layout, name)
+                                   : analyzer::TableWriter(std::cout, layout, name);
+  analyzer::JudgeOccurrences(bytes, !options.brief || options.json, [&](analyzer::Finding&& finding) {
+    report->Add(finding);
+    if (!options.mak.empty())
+      verdicts.findings.push_back({finding.method, finding.changeNumber, finding.offset, {}, finding.verdict, {}, {}});
+  });
+  report->Finish();
+  int status = ExitOk;
+  if (!options.mak.empty()) {
+    // Through a link to a MAK file, the file it names is replaced, not the link.
+    std::error_code code;
+    std::filesystem::path target = options.mak;
+    if (std::filesystem::is_symlink(target, code)) {
+      const std::filesystem::path named = std::filesystem::weakly_canonical(target, code);
+      if (!code) target = named;
+    }
+    const std::string failure = platform::ReplaceFile(target.string(), analyzer::MakFile(verdicts, name));
+    if (!failure.empty()) {
+      status = Fail(options.mak + ": cannot be written (" + failure + ")");
+    } else if (!options.json) {
+      std::cout << "\nMAK file written: " << options.mak << "\nconvert with:  relso " << name << " NEWNAME "
+                << options.mak << "\n";
+    }
   }
-  if (!options.json && !options.mak.empty())
-    std::cout << "\nMAK file written: " << options.mak << "\nconvert with:  relso " << name << " NEWNAME "
-              << options.mak << "\n";
-  return ExitOk;
+  return status;
 }
 
 int ScanCollection(const Options& options) {
@@ -67,6 +120,7 @@ int ScanCollection(const Options& options) {
               << programs.size() << std::flush;
   };
   const unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+  // At most one a program; fewer where the system gives fewer threads.
   const auto summaries = analyzer::SummarisePrograms(programs, jobs, progress);
   if (bar && !programs.empty()) std::cerr << "\r" << std::string(60, ' ') << "\r" << std::flush;
   std::cout << "fmt  packer    instructions/not/unsure per method  program\n";
@@ -81,9 +135,17 @@ int ScanCollection(const Options& options) {
   return errors.empty() ? ExitOk : ExitError;
 }
 
+// A report that did not reach its reader is a failure, whatever was analysed.
+int Reported(int status) {
+  std::cout.flush();
+  if (!std::cout) return Fail("standard output: the report cannot be written");
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::PrepareScanProcess();
   std::ios::sync_with_stdio(false);
   CLI::App app{"relso-scan: which occurrences of OUT 42h,AL, OUT 61h,AL and IN AL,61h in a DOS program are real\n"
                "instructions, and a MAK file that makes relso convert exactly those.",
@@ -115,10 +177,11 @@ int main(int argc, char** argv) {
     if (collection) {
       if (!options.mak.empty()) return Fail("--mak needs one program, not a collection", ExitUsage);
       if (options.json) return Fail("--json needs one program, not a collection", ExitUsage);
-      return ScanCollection(options);
+      return Reported(ScanCollection(options));
     }
-    return ScanOne(options);
+    return Reported(ScanOne(options));
   } catch (const std::bad_alloc&) {
+    std::cout.flush();
     return Fail("not enough memory");
   }
 }

@@ -1,6 +1,8 @@
 // The forms an analysis is shown in: the table a person reads, JSON for tools, the MAK file for relso, a summary line.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -8,16 +10,51 @@
 
 namespace analyzer {
 
+struct MethodCounts {
+  int real = 0, notReal = 0, unsure = 0;
+  void Count(Verdict verdict);
+};
+MethodCounts CountsOf(const Analysis& analysis, int method);
+
+// The counts of each method, taken finding by finding.
+class Tally {
+ public:
+  void Count(const Finding& finding) {
+    if (finding.method >= 1 && finding.method <= MethodCount) counts_[Index(finding.method)].Count(finding.verdict);
+  }
+  const MethodCounts& Of(int method) const { return counts_[Index(method)]; }
+
+ private:
+  static std::size_t Index(int method) { return static_cast<std::size_t>(method - 1); }
+  std::array<MethodCounts, MethodCount> counts_{};
+};
+
+// A report written as the findings come, so that it never holds them all:
+// made with the program's layout, given each finding in file order, finished
+// with the counts per method.
+class ReportWriter {
+ public:
+  virtual ~ReportWriter() = default;
+  virtual void Add(const Finding& finding) = 0;
+  virtual void Finish() = 0;
+
+ protected:
+  explicit ReportWriter(std::ostream& out) : out_(out) {}
+  std::ostream& out_;
+  Tally tally_;     // the counts so far
+  bool any_ = false;  // a finding has been written
+};
+
+// The table a person reads: the layout, one line (and the code around it) per finding, the counts.
+std::unique_ptr<ReportWriter> TableWriter(std::ostream& out, const Analysis& layout, const std::string& name);
+// JSON for tools; the counts per method follow the occurrences.
+std::unique_ptr<ReportWriter> JsonWriter(std::ostream& out, const Analysis& layout, const std::string& name);
+
 void PrintTable(std::ostream& out, const Analysis& analysis, const std::string& name);
 std::string JsonReport(const Analysis& analysis, const std::string& name);
 // A DOS text file (CR LF) that makes relso convert exactly the occurrences judged instructions.
 std::string MakFile(const Analysis& analysis, const std::string& name);
 // One line for a program of a collection: format, packer, and real / not / unsure per method.
 std::string SummaryLine(const Analysis& analysis, const std::string& name);
-
-struct MethodCounts {
-  int real = 0, notReal = 0, unsure = 0;
-};
-MethodCounts CountsOf(const Analysis& analysis, int method);
 
 }  // namespace analyzer

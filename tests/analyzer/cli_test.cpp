@@ -35,7 +35,7 @@ TEST(CommandLine, ErrorsGoToStderrWithAStatusOtherThan0) {
       {"unknown option", {"T.COM", "--frobnicate"}, 2, "frobnicate"},
       {"missing file", {"NONE.COM"}, 1, "relso-scan: NONE.COM: cannot be opened\n"},
       {"--mak for a collection", {".", "--mak", "X.MAK"}, 2, "relso-scan: --mak needs one program, not a collection\n"},
-      {"unwritable MAK file", {"T.COM", "--mak", "no/such/dir/X.MAK"}, 1, "relso-scan: no/such/dir/X.MAK: cannot be written\n"},
+      {"unwritable MAK file", {"T.COM", "--mak", "no/such/dir/X.MAK"}, 1, "relso-scan: no/such/dir/X.MAK: cannot be written (No such file or directory)\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -84,6 +84,36 @@ TEST(CommandLine, JsonNamesEveryOccurrence) {
     EXPECT_EQ(occurrence["verdict"], expected[i].verdict);
   }
   EXPECT_EQ(report["occurrences"][2]["reason"], "inside the instruction mov ax, 0x42e6 at 0000:010A");
+}
+
+// Show that nothing past the 65,280 bytes DOS loads of a COM program is judged
+// code, and that every address is a real segment:offset.
+TEST(CommandLine, AComProgramEndsWhereDosStopsLoadingIt) {
+  TempDir dir;
+  std::string com = Tone;
+  com.resize(70000, '\0');
+  com.replace(0xFEFF, 2, "\xE6\x42");    // across the end of what DOS loads
+  com.replace(66000, Tone.size(), Tone);  // speaker code, were it loaded
+  WriteBytes(dir / "BIG.COM", com);
+  const RunResult ran = RunBinary(dir.path(), ScanBinary, {"--json", "BIG.COM"});
+  ASSERT_EQ(ran.exitCode, 0) << ran.errors;
+  const auto report = nlohmann::json::parse(ran.output);
+  EXPECT_EQ(report["load_image"]["size"], 0xFF00);
+  EXPECT_EQ(report["note"], "too large for a COM program");
+  ASSERT_EQ(report["occurrences"].size(), 7u);
+  for (const auto& occurrence : report["occurrences"]) {
+    SCOPED_TRACE(occurrence.dump());
+    if (occurrence["offset"] < 0xFEFF) {
+      EXPECT_EQ(occurrence["address"].get<std::string>().size(), 9u);
+      continue;
+    }
+    EXPECT_TRUE(occurrence["address"].is_null());
+    EXPECT_EQ(occurrence["verdict"], "not an instruction");
+    EXPECT_EQ(occurrence["reason"], "past the 65,280 bytes DOS loads of a COM program");
+  }
+  EXPECT_EQ(report["methods"][0]["not_instructions"], 3);
+  EXPECT_EQ(report["methods"][1]["instructions"], 1);
+  EXPECT_EQ(report["methods"][1]["not_instructions"], 1);
 }
 
 // Show that a folder is searched by content: an MZ file under any name, a .COM by its name; each program gets one line.
