@@ -2,9 +2,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS relso RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The DOS driver goes with the documentation: it is copied to the DOS machine
-# or emulator, not run here.
-install(FILES ${PROJECT_SOURCE_DIR}/dos/VUNTA.COM DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The DOS driver is data of the package's own, copied to the DOS machine or
+# emulator, not run here: share/relso, where the manual pages say it is.
+install(FILES ${PROJECT_SOURCE_DIR}/dos/VUNTA.COM DESTINATION ${CMAKE_INSTALL_DATADIR}/relso)
 
 # Manual pages are installed compressed, as man(1) expects them on Debian;
 # where gzip is missing the plain page serves just as well.
@@ -27,6 +27,28 @@ endif()
 # The manual as a DOS text file, for users who read it on DOS or in an emulator.
 install(FILES ${PROJECT_SOURCE_DIR}/doc/KALDERIN.DOC DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# What Debian asks of every package: the copyright file, and the changelog
+# compressed as the manual pages are; and the reason the static relso is meant
+# so, for Debian's package checker.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(RELSO_GZIP)
+  add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/changelog
+    COMMAND ${RELSO_GZIP} -9 -n -f ${PROJECT_BINARY_DIR}/changelog
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
+    COMMENT "Compressing the changelog"
+    VERBATIM)
+  add_custom_target(relso_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+  install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME relso)
+endif()
+
 set(CPACK_PACKAGE_NAME relso)
 set(CPACK_PACKAGE_VENDOR "relso developers")
 set(CPACK_PACKAGE_CONTACT "relso developers <maintainers@relso.invalid>")
@@ -40,7 +62,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "size. It keeps a backup of the original and can put it back, can simulate"
   "a run, and lets a small MAK file choose which occurrences are converted."
   "Converted programs run in a DOS emulator with the Covox driver loaded;"
-  "the package brings that driver, VUNTA.COM, in /usr/share/doc/relso.")
+  "the package brings that driver, VUNTA.COM, in /usr/share/relso.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -36,6 +36,10 @@ struct ProgramState {
   // The open, locked relso!.tmp of an in-place run, from its creation until it
   // is put in place or deleted; -1 when there is none.
   int HeldTemp = -1;
+  // The destination named on the command line, open and locked from its
+  // creation until the run has reported, so that no other run takes it for a
+  // leftover relso!.tmp; -1 when there is none.
+  int HeldDest = -1;
 
   // Owned by the engine, which frees it; the core only keeps it with the rest.
   Method* MethodList = nullptr;

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # CI: install to a prefix, check the manual page and the Covox driver, build the
-# Debian package, unpack it into a temporary root and convert a scratch copy of
-# the sample with the packaged relso.
+# Debian package, check it with lintian (an error fails), unpack it into a
+# temporary root and convert a scratch copy of the sample with the packaged relso.
+# It packages the Release build of ./test.sh in build/, which CI has made
+# already; run alone, it makes that build first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 
-# groff renders the manual; dpkg-dev gives the package its library dependencies.
-scripts/deps.sh groff-base dpkg-dev
+# groff renders the manual; dpkg-dev gives the package its library
+# dependencies; lintian is Debian's package checker. The build is ./test.sh's,
+# with relso-scan's libraries.
+scripts/deps.sh groff-base dpkg-dev lintian libcapstone-dev nlohmann-json3-dev libcli11-dev pkg-config
 
-build="$root/build-package"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRELSO_TESTS=OFF >/dev/null
+build="$root/build"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRELSO_TESTS=ON -DRELSO_SCAN=ON >/dev/null
 cmake --build "$build" -j2
 
 work=$(mktemp -d)
@@ -35,7 +39,7 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 [ -x "$work/prefix/bin/relso" ] || fail "bin/relso not installed"
 [ -f "$work/prefix/share/man/man1/relso.1.gz" ] || fail "share/man/man1/relso.1.gz not installed"
 renders "$work/prefix/share/man/man1/relso.1.gz" || fail "the installed page does not render"
-cmp -s "$work/prefix/share/doc/relso/VUNTA.COM" dos/VUNTA.COM || fail "share/doc/relso/VUNTA.COM not installed as dos/VUNTA.COM"
+cmp -s "$work/prefix/share/relso/VUNTA.COM" dos/VUNTA.COM || fail "share/relso/VUNTA.COM not installed as dos/VUNTA.COM"
 
 echo "-- cpack -G DEB"
 rm -f "$build"/relso_*.deb
@@ -47,6 +51,9 @@ basename "$deb"
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
 
+echo "-- lintian"
+lintian --fail-on error "$deb" || fail "lintian reports an error"
+
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = relso ] || fail "Package is $(field Package)"
 [ "$(field Version)" = 1.0 ] || fail "Version is $(field Version)"
@@ -57,7 +64,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 dpkg-deb -x "$deb" "$work/root"
 packaged="$work/root/usr/bin/relso"
 [ -x "$packaged" ] || fail "usr/bin/relso missing from the package"
-cmp -s "$work/root/usr/share/doc/relso/VUNTA.COM" dos/VUNTA.COM || fail "usr/share/doc/relso/VUNTA.COM missing from the package or not dos/VUNTA.COM"
+cmp -s "$work/root/usr/share/relso/VUNTA.COM" dos/VUNTA.COM || fail "usr/share/relso/VUNTA.COM missing from the package or not dos/VUNTA.COM"
+[ ! -e "$work/root/usr/share/doc/relso/VUNTA.COM" ] || fail "VUNTA.COM among the documents"
+cmp -s "$work/root/usr/share/doc/relso/copyright" packaging/copyright || fail "usr/share/doc/relso/copyright missing from the package"
+[ "$(gzip -dc "$work/root/usr/share/doc/relso/changelog.gz")" = "$(cat packaging/changelog)" ] || fail "usr/share/doc/relso/changelog.gz missing from the package"
 [ -f "$work/root/usr/share/man/man1/relso.1.gz" ] || fail "usr/share/man/man1/relso.1.gz missing from the package"
 renders "$work/root/usr/share/man/man1/relso.1.gz" || fail "the packaged page does not render"
 cmp -s "$work/root/usr/share/doc/relso/KALDERIN.DOC" doc/KALDERIN.DOC || fail "usr/share/doc/relso/KALDERIN.DOC missing from the package"

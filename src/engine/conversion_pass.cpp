@@ -157,8 +157,6 @@ void ConversionPass() {
   // The pass has counted the whole size down: nothing of the source is left to read.
   Program.SourceSize = 0;
   CloseHandle(source);
-  if (dest >= 0 && Program.InPlace)
-    CommitFile(dest);
-  else if (dest >= 0)
-    CloseHandle(dest);
+  if (dest >= 0) CommitFile(dest);
+  if (dest >= 0 && !Program.InPlace) Program.HeldDest = dest;
 }

@@ -69,4 +69,9 @@ void ReportResults() {
   else if (FileExists(temp) && !TempIsNamedDestination() && !HeldByAnotherRun(temp))
     DeleteFile(temp);
   if (Program.HeldTemp >= 0) CloseHeldTemp();
+  if (Program.HeldDest >= 0) {
+    const FileHandle dest = Program.HeldDest;
+    Program.HeldDest = -1;
+    CloseHandle(dest);
+  }
 }

@@ -304,13 +304,12 @@ template <int W>
 using Lanes = typename Vectors<W>::Lanes;
 
 #define RELSO_INLINE inline __attribute__((always_inline))
-// No vector crosses a call: every helper is inlined into the pass.
+// No vector crosses a call: every helper is inlined into the pass. (GCC's note
+// on the ABI of such parameters is turned off where the build compiles this file.)
 #if defined(__clang__)
 #if __has_warning("-Wpsabi")
 #pragma clang diagnostic ignored "-Wpsabi"
 #endif
-#else
-#pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
 template <int W>

@@ -86,7 +86,7 @@ int TryRenameFile(const std::string& oldName, const std::string& newName) {
   return platform::Os().Rename(oldName, newName);
 }
 
-void FlushDirectoryOf(const std::string& name) { Check(platform::Os().FlushDirectory(name)); }
+void FlushDirectoryOf(const std::string& name) { platform::Os().FlushDirectory(name); }
 
 void DeleteFile(const std::string& name) { Check(platform::Os().Delete(name)); }
 

@@ -18,8 +18,9 @@ std::int64_t LastFoundSize();
 // Each of these either succeeds or ends the program through DosFailure.
 FileHandle OpenSource(const std::string& name);
 // Creates the destination with the permission bits of `model` (the open
-// source), the umask applying, or empties an existing regular file; anything
-// else of that name is refused.
+// source), the umask applying, or empties an existing regular file, and holds
+// its lock until it is closed: a file another run holds is refused ("Access
+// denied.") and left as it was, and so is anything else of that name.
 FileHandle CreateDest(const std::string& name, FileHandle model);
 // The temporary file of an in-place run. When another run holds a file of that
 // name, the run is refused ("Access denied.") and that file left alone.
@@ -46,7 +47,9 @@ void CloseHandle(FileHandle handle);
 void RenameFile(const std::string& oldName, const std::string& newName);
 // A rename that hands its DOS error code back instead of ending the program.
 int TryRenameFile(const std::string& oldName, const std::string& newName);
-// The renames in the directory that holds the name survive a power loss.
+// The renames in the directory that holds the name survive a power loss, as
+// far as it can be had: the renames are done, so a directory that cannot be
+// flushed (one this process may not read) does not make the run fail.
 void FlushDirectoryOf(const std::string& name);
 // Deletes the entry; a mode or attribute changes only where the OS needs it,
 // only on that very file, and never stays changed when the delete fails.

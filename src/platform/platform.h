@@ -37,12 +37,15 @@ class Services {
   // Never blocks, whatever the name leads to.
   virtual int OpenRead(const std::string& name, FileHandle& handle) = 0;
   // Creates the file with the permission bits of the open file `model`, the
-  // umask applying, or empties an existing regular file. Anything else of that
-  // name (a directory, FIFO, device) is refused with code 5, without blocking.
+  // umask applying, or empties an existing regular file, and holds its lock
+  // (as Lock) until it is closed. A file another process holds the lock of is
+  // refused with code 5 and left as it was; so is anything else of that name
+  // (a directory, FIFO, device), without blocking.
   virtual int Create(const std::string& name, FileHandle model, FileHandle& handle) = 0;
   // Removes any non-directory entry of that name (a link itself, never its
-  // target), then creates the file as a new one, with the permission bits and,
-  // where the OS allows, the owner and group of the open file `model`.
+  // target), then creates the file as a new one, with the permission bits,
+  // the extended attributes and ACL and, where the OS allows, the owner and
+  // group of the open file `model`.
   virtual int CreateNew(const std::string& name, FileHandle model, FileHandle& handle) = 0;
   // An exclusive lock on the open file, held until the handle is closed; code
   // 5 at once when another process holds one.
@@ -62,7 +65,8 @@ class Services {
   virtual int Close(FileHandle handle) = 0;
   // Never replaces an existing `to`.
   virtual int Rename(const std::string& from, const std::string& to) = 0;
-  // The entries of the directory that holds `name` (its renames) are on stable storage.
+  // The entries of the directory that holds `name` (its renames) are on stable
+  // storage; a directory this process may not read cannot be flushed.
   virtual int FlushDirectory(const std::string& name) = 0;
   // Removes the entry (a link itself). Where the OS refuses to delete a
   // read-only file, its read-only bit is cleared on that very file first and

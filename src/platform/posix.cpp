@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/xattr.h>
+#endif
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "platform/platform.h"
@@ -90,14 +94,53 @@ int KeepRegular(const std::string& name, int fd) {
   return DosOk;
 }
 
-// The owner and group of `model` where this process may give them, then its
-// permission bits; a set-ID bit goes when the owner or group could not follow.
-int CopyOwnership(FileHandle model, FileHandle fd) {
+// Linux keeps a file's access ACL as this extended attribute.
+constexpr const char* AccessAcl = "system.posix_acl_access";
+
+// An attribute the file system does not keep, or that this process may not
+// set (another namespace's), is left out, as a copy that keeps everything
+// leaves it out.
+bool Skippable(int error) { return error == ENOTSUP || error == EPERM || error == EACCES; }
+
+// The extended attributes of `model` on `fd`, its access ACL among them, in
+// two buffers of the largest sizes Linux allows, so that nothing is allocated
+// while the new file is not yet held. A file without an ACL leaves none on
+// `fd` either (not one inherited from the directory's default ACL).
+int CopyAttributes(FileHandle model, FileHandle fd, std::array<char, 65536>& names, std::array<char, 65536>& value) {
+#if defined(__linux__)
+  const ssize_t listed = flistxattr(model, names.data(), names.size());
+  if (listed < 0 && !Skippable(errno)) return errno;
+  bool acl = false;
+  for (ssize_t at = 0; at < listed; at += static_cast<ssize_t>(std::strlen(names.data() + at)) + 1) {
+    const char* name = names.data() + at;
+    const ssize_t size = fgetxattr(model, name, value.data(), value.size());
+    if (size < 0) {
+      if (errno == ENODATA || Skippable(errno)) continue;
+      return errno;
+    }
+    if (fsetxattr(fd, name, value.data(), static_cast<std::size_t>(size), 0) != 0 && !Skippable(errno)) return errno;
+    acl = acl || std::strcmp(name, AccessAcl) == 0;
+  }
+  if (!acl && fremovexattr(fd, AccessAcl) != 0 && errno != ENODATA && !Skippable(errno)) return errno;
+#else
+  // Elsewhere the attributes are not copied: the permission bits still are.
+  (void)model, (void)fd, (void)names, (void)value;
+#endif
+  return 0;
+}
+
+// The owner and group of `model` where this process may give them, its
+// extended attributes and ACL, then its permission bits (which agree with its
+// ACL, so they leave the copied ACL as it is); a set-ID bit goes when the
+// owner or group could not follow.
+int CopyOwnership(FileHandle model, FileHandle fd, std::array<char, 65536>& names, std::array<char, 65536>& value) {
   struct stat source {}, made {};
   if (fstat(model, &source) != 0) return errno;
   if (fchown(fd, source.st_uid, source.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), source.st_gid) != 0) {
     // Neither could be given: the file stays the caller's.
   }
+  // Before the permission bits: a read-only mode would keep user attributes out.
+  if (int error = CopyAttributes(model, fd, names, value)) return error;
   if (fstat(fd, &made) != 0) return errno;
   mode_t mode = source.st_mode & 07777;
   if (made.st_uid != source.st_uid) mode &= ~mode_t{S_ISUID};
@@ -148,12 +191,23 @@ class PosixServices final : public Services {
   int Create(const std::string& name, FileHandle model, FileHandle& handle) override {
     struct stat source {};
     const mode_t mode = fstat(model, &source) == 0 ? (source.st_mode & 0777) : 0666;
-    // Non-blocking, so that a FIFO without a reader is refused (ENXIO) instead of waited for.
-    handle = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    // Non-blocking, so that a FIFO without a reader is refused (ENXIO) instead
+    // of waited for; not emptied before it is locked, so that a file another
+    // run holds is left as it was.
+    handle = open(name.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     if (handle < 0) return errno == ENXIO ? DosAccessDenied : DosCode(errno, {&name});
-    const int kept = KeepRegular(name, handle);
-    if (kept == DosOk) MarkWritten(handle);
-    return kept;
+    if (const int kept = KeepRegular(name, handle); kept != DosOk) return kept;
+    if (const int locked = Lock(handle); locked != DosOk) {
+      close(handle);
+      return locked;
+    }
+    if (ftruncate(handle, 0) != 0) {
+      const int error = errno;
+      close(handle);
+      return DosCode(error, {&name});
+    }
+    MarkWritten(handle);
+    return DosOk;
   }
 
   int CreateNew(const std::string& name, FileHandle model, FileHandle& handle) override {
@@ -162,7 +216,7 @@ class PosixServices final : public Services {
       return DosCode(errno, {&name});
     handle = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (handle < 0) return DosCode(errno, {&name});
-    if (int error = CopyOwnership(model, handle)) {
+    if (int error = CopyOwnership(model, handle, attributeNames_, attributeValue_)) {
       close(handle);
       unlink(name.c_str());
       return DosCode(error, {&name});
@@ -281,6 +335,8 @@ class PosixServices final : public Services {
   // Marked without allocating, so that no allocation can fail between
   // creating a file and handing it back. A handle past the table is always synced.
   std::array<bool, 1024> written_{};
+  // The extended attributes copied to a new file pass through these.
+  std::array<char, 65536> attributeNames_{}, attributeValue_{};
   void MarkWritten(FileHandle handle) {
     if (handle >= 0 && static_cast<std::size_t>(handle) < written_.size()) written_[static_cast<std::size_t>(handle)] = true;
   }

@@ -177,7 +177,8 @@ class Win32Services final : public Services {
   }
 
   // A created destination is an ordinary file, as DOS creates it; a device or
-  // a pipe of that name is refused.
+  // a pipe of that name is refused. No other run can have it open for writing
+  // (it shares no write access), and its lock tells other runs it is taken.
   int Create(const std::string& name, FileHandle, FileHandle& handle) override {
     int result =
         Open(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, handle);
@@ -185,6 +186,10 @@ class Win32Services final : public Services {
     if (GetFileType(Native(handle)) != FILE_TYPE_DISK) {
       CloseHandle(Native(handle));
       return DosAccessDenied;
+    }
+    if (const int locked = Lock(handle); locked != DosOk) {
+      CloseHandle(Native(handle));
+      return locked;
     }
     written_.insert(handle);
     return DosOk;

@@ -3,16 +3,21 @@
 // standard streams, a console pipe that went away, the file-size limit, a FIFO
 // as destination, a source with its own mode and owner, absolute paths.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +47,62 @@ RunResult RunPrepared(const fs::path& dir, const std::vector<std::string>& args,
 
 fs::perms Mode(const fs::path& file) { return fs::status(file).permissions(); }
 
+// Root reads and writes whatever the permission bits say: a run that must meet
+// them runs as an ordinary user, to whom the test gives its folder first.
+constexpr uid_t OrdinaryUser = 65534;
+
+void GiveToOrdinaryUser(const fs::path& dir) {
+  if (geteuid() != 0) return;
+  if (chown(dir.c_str(), OrdinaryUser, OrdinaryUser) != 0) throw std::runtime_error("chown");
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (lchown(entry.path().c_str(), OrdinaryUser, OrdinaryUser) != 0) throw std::runtime_error("chown");
+}
+
+// In a child: leaves root for the ordinary user (and nothing else when not root).
+void BecomeOrdinaryUser() {
+  if (geteuid() != 0) return;
+  if (setgroups(0, nullptr) != 0 || setgid(OrdinaryUser) != 0 || setuid(OrdinaryUser) != 0) _exit(126);
+}
+
+// The extended attributes of a file, its ACL among them: name and value.
+std::map<std::string, std::string> Attributes(const fs::path& file) {
+  std::map<std::string, std::string> attributes;
+  std::string names(65536, '\0');
+  const ssize_t listed = listxattr(file.c_str(), names.data(), names.size());
+  if (listed < 0) throw std::runtime_error("listxattr");
+  for (std::size_t at = 0; at < static_cast<std::size_t>(listed); at = names.find('\0', at) + 1) {
+    const std::string name = names.c_str() + at;
+    std::string value(65536, '\0');
+    const ssize_t size = getxattr(file.c_str(), name.c_str(), value.data(), value.size());
+    if (size < 0) throw std::runtime_error("getxattr " + name);
+    attributes[name] = value.substr(0, static_cast<std::size_t>(size));
+  }
+  return attributes;
+}
+
+// A POSIX ACL as Linux keeps it in an extended attribute: version 2, then each
+// entry's tag, permissions and id, little-endian.
+struct AclEntry {
+  std::uint16_t tag, permissions;
+  std::uint32_t id;
+};
+constexpr std::uint32_t NoId = 0xFFFFFFFF;
+constexpr std::uint16_t UserObj = 0x01, User = 0x02, GroupObj = 0x04, Group = 0x08, Mask = 0x10, Other = 0x20;
+
+std::string Acl(std::initializer_list<AclEntry> entries) {
+  std::string bytes;
+  auto put = [&](std::uint64_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  put(2, 4);
+  for (const AclEntry& entry : entries) {
+    put(entry.tag, 2);
+    put(entry.permissions, 2);
+    put(entry.id, 4);
+  }
+  return bytes;
+}
+
 const std::string InPlaceDone = SampleReport + ConvertedInPlace();
 
 }  // namespace
@@ -59,6 +120,8 @@ TEST(HostileSetupsPosix, ARelsoTmpLockedByAnotherRun) {
   const Row rows[] = {
       {{"GAME.EXE"}, Banner + "  Runing...\rAccess denied.\r\n", 1, "GAME.EXE relso!.tmp"},
       {{"GAME.EXE", "/t"}, SampleReport + "Simulation ONLY!\r\n", 0, "GAME.EXE relso!.tmp"},
+      // A destination of that name is not opened for writing either.
+      {{"GAME.EXE", "relso!.tmp"}, Banner + "  Runing...\rAccess denied.\r\n", 1, "GAME.EXE relso!.tmp"},
       {{"GAME.EXE", "NEW"}, SampleReport +
            "Creating newfile:   NEW.EXE\r\nFile successfully converted!\r\n\r\nRemember! Always first run  VUNTA.COM \r\n",
        0, "GAME.EXE NEW.EXE relso!.tmp"},
@@ -201,6 +264,77 @@ TEST(HostileSetupsPosix, TheSourcesPermissionsAreKept) {
       EXPECT_EQ(Mode(dir / "NEW.EXE"), fs::perms(0700));
     }
   }
+}
+
+// The converted file keeps the source's ACL and extended attributes, as a copy
+// that keeps everything makes them; a source without an ACL gives a file
+// without one, also in a folder whose default ACL new files inherit.
+TEST(HostileSetupsPosix, TheSourcesAclAndAttributesAreKept) {
+  struct Row {
+    const char* name;
+    std::string sourceAcl;   // none when empty
+    std::string folderDefault;
+    fs::perms mode;          // the source's, which its ACL sets when it has one
+  };
+  const Row rows[] = {
+      {"named user and group entries",
+       Acl({{UserObj, 6, NoId}, {User, 6, 4242}, {GroupObj, 4, NoId}, {Group, 6, 4343}, {Mask, 6, NoId}, {Other, 4, NoId}}),
+       "", fs::perms(0664)},
+      {"no ACL in a folder with a default one", "",
+       Acl({{UserObj, 7, NoId}, {User, 7, 4242}, {GroupObj, 5, NoId}, {Mask, 7, NoId}, {Other, 5, NoId}}),
+       fs::perms(0640)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    const fs::path game = dir / "GAME.EXE";
+    WriteBytes(game, Sample);
+    fs::permissions(game, row.mode);
+    ASSERT_EQ(setxattr(game.c_str(), "user.origin", "tape 3", 6, 0), 0);
+    if (!row.sourceAcl.empty()) {
+      ASSERT_EQ(setxattr(game.c_str(), "system.posix_acl_access", row.sourceAcl.data(), row.sourceAcl.size(), 0), 0);
+    }
+    if (!row.folderDefault.empty()) {
+      ASSERT_EQ(setxattr(dir.path().c_str(), "system.posix_acl_default", row.folderDefault.data(),
+                         row.folderDefault.size(), 0), 0);
+    }
+    const std::map<std::string, std::string> before = Attributes(game);
+    ASSERT_EQ(before.count("system.posix_acl_access"), row.sourceAcl.empty() ? 0u : 1u);
+    ASSERT_EQ(Mode(game), row.mode);
+
+    const RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
+    EXPECT_EQ(run.output, InPlaceDone);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(ReadBytes(game), SampleConverted);
+    EXPECT_EQ(Attributes(game), before);
+    EXPECT_EQ(Mode(game), row.mode);
+  }
+}
+
+// A folder with write and search permission but no read permission (mode
+// 333): the renames of a conversion and of a restore are done, so a flush of
+// the folder that cannot be had does not turn either into a failure.
+TEST(HostileSetupsPosix, AFolderThatCannotBeRead) {
+  TempDir dir;
+  const fs::path folder = dir / "D";
+  fs::create_directory(folder);
+  WriteBytes(folder / "GAME.EXE", Sample);
+  GiveToOrdinaryUser(dir.path());
+  fs::permissions(folder, fs::perms(0333));
+  struct Row {
+    std::vector<std::string> args;
+    std::string output;
+  };
+  const Row rows[] = {{{"GAME.EXE"}, InPlaceDone}, {{"GAME.EXE", "/r"}, Banner + Restored()}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(Joined(row.args));
+    const RunResult run = RunPrepared(folder, row.args, BecomeOrdinaryUser);
+    EXPECT_EQ(run.output, row.output);
+    EXPECT_EQ(run.exitCode, 0);
+  }
+  fs::permissions(folder, fs::perms(0755));
+  EXPECT_EQ(Listing(folder), "GAME.EXE");
+  EXPECT_EQ(ReadBytes(folder / "GAME.EXE"), Sample);
 }
 
 // A set-user-ID bit is kept only with the owner it belongs to.

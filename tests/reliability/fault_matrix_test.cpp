@@ -56,6 +56,11 @@ void ExpectOutcome(const Fault& fault, const Outcome& baseline, const Outcome& g
         return;
       }
       break;
+    case Call::FlushDirectory:
+      // It comes after the renames, which are done: the run ends as without it.
+      EXPECT_TRUE(sameAsBaseline) << got.run.output;
+      EXPECT_EQ(got.after, baseline.after);
+      return;
     case Call::FreeSpace:
       // A drive that cannot tell its free space refuses every run that writes.
       EXPECT_TRUE(sameAsBaseline || (got.run.exitCode == 1 && got.run.output.ends_with("Halting! \r\n")))
