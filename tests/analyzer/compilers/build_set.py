@@ -189,13 +189,16 @@ class CProgram:
 
 def build_c(out, work, index, r):
     name = f"cc{index:02d}.com"
-    base = os.path.join(work, f"cc{index:02d}")
+    stem = f"cc{index:02d}"
+    base = os.path.join(work, stem)
     with open(base + ".c", "w") as f:
         f.write(CProgram(r, index).source())
-    run(["bcc", "-Md", "-S", "-o", base + ".s", base + ".c"], work)
-    run(["as86", "-0", "-u", "-w", "-l", base + ".lst", "-o", base + ".o", base + ".s"], work)
-    mapping = run(["ld86", "-o", base + ".bin", "-y", "-d", "-T100", "-i", "-L/usr/lib/bcc", "-0", "-C0", "-M",
-                   base + ".o", "-ldos"], work)
+    # The tools run in the work folder on bare names: as86 refuses a source
+    # path longer than about 64 characters, and a build folder's may be.
+    run(["bcc", "-Md", "-S", "-o", stem + ".s", stem + ".c"], work)
+    run(["as86", "-0", "-u", "-w", "-l", stem + ".lst", "-o", stem + ".o", stem + ".s"], work)
+    mapping = run(["ld86", "-o", stem + ".bin", "-y", "-d", "-T100", "-i", "-L/usr/lib/bcc", "-0", "-C0", "-M",
+                   stem + ".o", "-ldos"], work)
     real, symbols = as86_listing(base + ".lst")
     module = ld86_map(mapping).get(os.path.basename(base), {})
     anchor = next((s for s in symbols if s in module), None)
