@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -222,6 +223,8 @@ class PosixServices final : public Services {
       return DosCode(error, {&name});
     }
     MarkWritten(handle);
+    struct stat made {};
+    if (fstat(handle, &made) == 0) KeepSetIdBits(handle, made.st_mode & (S_ISUID | S_ISGID));
     return DosOk;
   }
 
@@ -288,6 +291,7 @@ class PosixServices final : public Services {
     // The files this layer created are synced; it remembers them rather than
     // asking the kernel at each close. A stale mark only costs a sync.
     const bool written = Written(handle);
+    if (written) GiveBackSetIdBits(handle);
     if (written && !Flushed(handle)) {
       int error = errno;
       close(handle);
@@ -335,10 +339,23 @@ class PosixServices final : public Services {
   // Marked without allocating, so that no allocation can fail between
   // creating a file and handing it back. A handle past the table is always synced.
   std::array<bool, 1024> written_{};
+  // The set-ID bits a new file was given. A write by a process without the
+  // right to keep them clears them, so they are given back once, at the close.
+  std::array<mode_t, 1024> setIdBits_{};
   // The extended attributes copied to a new file pass through these.
   std::array<char, 65536> attributeNames_{}, attributeValue_{};
   void MarkWritten(FileHandle handle) {
     if (handle >= 0 && static_cast<std::size_t>(handle) < written_.size()) written_[static_cast<std::size_t>(handle)] = true;
+  }
+  void KeepSetIdBits(FileHandle handle, mode_t bits) {
+    if (handle >= 0 && static_cast<std::size_t>(handle) < setIdBits_.size())
+      setIdBits_[static_cast<std::size_t>(handle)] = bits;
+  }
+  void GiveBackSetIdBits(FileHandle handle) {
+    if (handle < 0 || static_cast<std::size_t>(handle) >= setIdBits_.size()) return;
+    const mode_t bits = std::exchange(setIdBits_[static_cast<std::size_t>(handle)], 0);
+    struct stat now {};
+    if (bits != 0 && fstat(handle, &now) == 0 && (now.st_mode & bits) != bits) fchmod(handle, (now.st_mode & 07777) | bits);
   }
   bool Written(FileHandle handle) {
     if (handle < 0 || static_cast<std::size_t>(handle) >= written_.size()) return true;

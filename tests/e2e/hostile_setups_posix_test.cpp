@@ -337,15 +337,27 @@ TEST(HostileSetupsPosix, AFolderThatCannotBeRead) {
   EXPECT_EQ(ReadBytes(folder / "GAME.EXE"), Sample);
 }
 
-// A set-user-ID bit is kept only with the owner it belongs to.
+// A set-user-ID bit is kept only with the owner it belongs to, by an ordinary
+// user too, whose writes into the new file make the kernel clear the bit.
 TEST(HostileSetupsPosix, ASetUserIdBitNeverChangesOwner) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may give the file its owner; the bit then stays";
-  TempDir dir;
-  WriteBytes(dir / "GAME.EXE", Sample);
-  fs::permissions(dir / "GAME.EXE", fs::perms(04755));
-  const RunResult run = RunRelso(dir.path(), {"GAME.EXE"});
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(Mode(dir / "GAME.EXE"), fs::perms(04755));
+  struct Row {
+    bool othersFile;
+    fs::perms converted;
+  };
+  for (const Row row : {Row{false, fs::perms(04755)}, Row{true, fs::perms(0755)}}) {
+    SCOPED_TRACE(row.othersFile ? "another user's file" : "the user's own file");
+    if (row.othersFile && geteuid() != 0) continue;  // only root can make a file another user's
+    TempDir dir;
+    WriteBytes(dir / "GAME.EXE", Sample);
+    GiveToOrdinaryUser(dir.path());
+    if (row.othersFile && chown((dir / "GAME.EXE").c_str(), 0, 0) != 0) FAIL() << "chown";
+    // After the change of owner, which clears the bit.
+    fs::permissions(dir / "GAME.EXE", fs::perms(04755));
+    const RunResult run = RunPrepared(dir.path(), {"GAME.EXE"}, BecomeOrdinaryUser);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), SampleConverted);
+    EXPECT_EQ(Mode(dir / "GAME.EXE"), row.converted);
+  }
 }
 
 // An absolute path is a name, not a switch: it is converted like any other.
