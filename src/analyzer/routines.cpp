@@ -115,7 +115,7 @@ Entry EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, s
   // The first byte of the image (or of an overlay) starts whatever it holds.
   if (s <= image.base) return s == image.base ? Entry::Strong : Entry::None;
   if (map.Is(image, s - 1, Start | Interior)) return Entry::Strong;
-  const auto byte = [&](std::uint32_t back) { return s >= image.base + back ? image.Byte(s - back) : 0x100; };
+  const auto byte = [&](std::uint32_t back) -> unsigned { return s >= image.base + back ? image.Byte(s - back) : 0x100u; };
   const auto pad = [](unsigned b) { return b == 0x00 || b == 0x90 || b == 0xCC; };
   const auto ret = [](unsigned b) { return b == 0xC3 || b == 0xCB || b == 0xCF; };
   if (pad(byte(1)) && (byte(2) == byte(1) || ret(byte(2)))) return Entry::Strong;
