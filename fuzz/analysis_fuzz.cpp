@@ -20,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (finding.method != occurrences[i].method || finding.changeNumber != occurrences[i].changeNumber ||
         finding.offset != occurrences[i].offset)
       std::abort();
-    // An instruction lies in the load image, where it has an address.
-    if (finding.verdict == analyzer::Verdict::Instruction && finding.address.empty()) std::abort();
+    // An instruction in the load image has an address there; one past it lies
+    // in an EXE's overlay, which the program loads where it likes.
+    const bool inImage = finding.offset < analysis.imageStart + analysis.imageSize;
+    if (finding.verdict == analyzer::Verdict::Instruction && inImage && finding.address.empty()) std::abort();
+    if (finding.verdict == analyzer::Verdict::Instruction && !inImage && analysis.format != "EXE") std::abort();
   }
   const std::string mak = analyzer::MakFile(analysis, "FUZZ.EXE");
   if (mak.size() < 2 || mak.compare(mak.size() - 2, 2, "\r\n") != 0) std::abort();
