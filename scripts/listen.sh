@@ -6,7 +6,7 @@
 #   RELSO, RELSO_SCAN  the programs; RELSO_SCAN may be "" (then every
 #                      occurrence is converted, without a MAK file).
 #   OUT                where the results go: original-speaker.wav,
-#                      converted-covox.wav and spectrograms.png; run/ holds
+#                      converted-covox.wav and picture.png; run/ holds
 #                      the copies DOSBox ran and its scratch files.
 #   PROGRAM            a .COM or .EXE with a DOS (8.3) name; its folder is
 #                      copied, since a game needs its files. Without one, the
@@ -59,7 +59,7 @@ name=$(basename "$program")
 mkdir -p "$out" || die "$out cannot be made"
 out=$(cd "$out" && pwd)
 run=$out/run
-rm -rf "$run" "$out/original-speaker.wav" "$out/converted-covox.wav" "$out/spectrograms.png"
+rm -rf "$run" "$out/original-speaker.wav" "$out/converted-covox.wav" "$out/picture.png"
 mkdir -p "$run/original" "$run/converted"
 if [ "$from" = "$root/samples" ]; then
   cp "$program" "$run/original/" && cp "$program" "$run/converted/"
@@ -109,13 +109,13 @@ loaded=$(tr -d '\r' <"$run/converted/VUNTA.TXT" 2>/dev/null)
 [[ $loaded == "VUNTA Covox driver loaded"* ]] || die "VUNTA.COM did not load: ${loaded:-no message}"
 mv "$run/dosbox-original/original-speaker.wav" "$run/dosbox-converted/converted-covox.wav" "$out/"
 
-"$python" "$root/scripts/spectrograms.py" "$out/original-speaker.wav" "$out/converted-covox.wav" \
-  "$out/spectrograms.png" || die "the spectrograms could not be drawn"
+"$python" "$root/scripts/picture.py" "$out/original-speaker.wav" "$out/converted-covox.wav" \
+  "$out/picture.png" || die "the picture could not be drawn"
 echo
 echo "Written to ${out#"$PWD/"}:"
 echo "  original-speaker.wav  the original on the PC speaker"
 echo "  converted-covox.wav   the converted copy on the Covox"
-echo "  spectrograms.png      both as spectrograms, the original above"
+echo "  picture.png           both as frequency over time, the original above"
 echo
 echo "The notes measured in each (pitch in Hz, length in ms):"
 "$python" "$root/tests/dos/sound.py" compare "$out/original-speaker.wav" "$out/converted-covox.wav" \

@@ -72,7 +72,7 @@ Playing the sample tune in DOSBox:
 Written to out:
   original-speaker.wav  the original on the PC speaker
   converted-covox.wav   the converted copy on the Covox
-  spectrograms.png      both as spectrograms, the original above
+  picture.png           both as frequency over time, the original above
 
 The notes measured in each (pitch in Hz, length in ms):
 note | original Hz   ms | converted Hz   ms | pitch  length
@@ -86,7 +86,7 @@ To listen: play the two wave files, for example with  aplay out/original-speaker
   grep -q "^Converted TUNE.COM .*: 12 bytes changed.$" "$work/output" || fail "not 12 bytes changed"
   expect_wave "$work/out/original-speaker.wav" 0.6 0.8
   expect_wave "$work/out/converted-covox.wav" 0.6 0.8
-  expect_picture "$work/out/spectrograms.png"
+  expect_picture "$work/out/picture.png"
   cmp -s "$work/out/run/original/TUNE.COM" "$root/samples/TUNE.COM" || fail "the original's copy was changed"
   ;;
 endless)
@@ -102,7 +102,7 @@ endless)
   # The capture file grows in steps of 16384 frames (0.37 s).
   expect_wave "$work/out/original-speaker.wav" 2 2.5
   expect_wave "$work/out/converted-covox.wav" 2 2.5
-  expect_picture "$work/out/spectrograms.png"
+  expect_picture "$work/out/picture.png"
   for side in original converted; do
     cmp -s "$work/game/DATA/LEVEL.DAT" "$work/out/run/$side/DATA/LEVEL.DAT" || fail "the folder was not copied for the $side"
   done

@@ -286,7 +286,7 @@ def without_offset(signal, rate, window=0.01):
     return signal - np.convolve(signal, np.ones(size) / size, mode="same")
 
 
-def spectral_pitch(signal, rate, centres, window=0.04, low=100, high=4000):
+def pitch_by_frequencies(signal, rate, centres, window=0.04, low=100, high=4000):
     """The strongest frequency (Hz) in a window around each centre (s), refined between bins."""
     size = int(rate * window)
     pad = 8 * size
@@ -329,7 +329,7 @@ def check_pwm(original_path, converted_path):
     check_length(*((None, start, end) for _, _, start, end in sounds), failures)
     # The pitch where the sound is loud, at the same fractions of each.
     fractions = np.linspace(0.3, 0.7, 30)
-    at = [spectral_pitch(signal, rate, start + fractions * (end - start)) for signal, rate, start, end in sounds]
+    at = [pitch_by_frequencies(signal, rate, start + fractions * (end - start)) for signal, rate, start, end in sounds]
     errors = at[1] / at[0] - 1
     print(f"pitch track (30-70% of the sound): original {at[0].min():.1f}-{at[0].max():.1f} Hz,"
           f" converted {at[1].min():.1f}-{at[1].max():.1f} Hz;"

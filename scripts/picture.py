@@ -1,6 +1,6 @@
-"""spectrograms.py: draws two wave captures as spectrograms, one above the other.
+"""picture.py: draws two wave captures as frequency over time, one above the other.
 
-  spectrograms.py ORIGINAL.wav CONVERTED.wav PICTURE.png
+  picture.py ORIGINAL.wav CONVERTED.wav PICTURE.png
 
 The upper one is the original on the PC speaker, the lower one the converted
 copy on the Covox, on the same time and frequency axes, so a note sits at the
@@ -24,7 +24,7 @@ TOP_HZ = 3000  # the notes and their first harmonics
 RANGE_DB = 60  # shown below the loudest point of either capture
 
 
-def spectrogram(signal, rate):
+def frequencies(signal, rate):
     """Magnitudes (dB), frequencies and times of 23 ms windows, 3 ms apart."""
     magnitudes, hz, seconds = mlab.specgram(signal, NFFT=1024, noverlap=896, Fs=rate,
                                             window=np.hanning(1024), mode="magnitude")
@@ -33,11 +33,11 @@ def spectrogram(signal, rate):
 
 def draw(original_path, converted_path, picture_path):
     titles = ("Original: PC speaker", "Converted with relso: Covox, through VUNTA.COM")
-    spectra = [spectrogram(*sound.load(path)) for path in (original_path, converted_path)]
-    loudest = max(db.max() for db, _, _ in spectra)
-    end = max(seconds[-1] for _, _, seconds in spectra)
+    pictures = [frequencies(*sound.load(path)) for path in (original_path, converted_path)]
+    loudest = max(db.max() for db, _, _ in pictures)
+    end = max(seconds[-1] for _, _, seconds in pictures)
     figure, axes = plt.subplots(2, 1, figsize=(8, 5.5), sharex=True, sharey=True, layout="constrained")
-    for axis, title, (db, hz, seconds) in zip(axes, titles, spectra):
+    for axis, title, (db, hz, seconds) in zip(axes, titles, pictures):
         shown = hz <= TOP_HZ
         image = axis.pcolormesh(seconds, hz[shown], db[shown] - loudest, shading="nearest", cmap="magma",
                                 vmin=-RANGE_DB, vmax=0, rasterized=True)
