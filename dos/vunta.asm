@@ -379,6 +379,18 @@ int08:  cmp     byte [cs:running], 0
         pop     ax
 .pass:  jmp     far [cs:old_clock]
 
+; AL: the tone's next level (HIGH or LOW), its phase stepped by one tick's
+; part of its period; %1 is the label that follows it.
+%macro tone_level 1
+        mov     ax, [step]
+        add     [phase], ax
+        mov     ax, [step + 2]
+        adc     [phase + 2], ax
+        mov     al, HIGH
+        jns     %1
+        mov     al, LOW
+%endmacro
+
 ; A tick's work: one DAC write, and the clock stopped after QUIET ticks of
 ; silence. The lock-on sends its first edge at the first tick and its second
 ; LOCK_TICKS - 1 ticks later, and no sample meanwhile.
@@ -387,13 +399,7 @@ tick:   inc     word [ticks]
         jne     .lock
 .play:  cmp     byte [mode], TONE       ; the tone, the common case, in line
         jne     .other
-        mov     ax, [step]
-        add     [phase], ax
-        mov     ax, [step + 2]
-        adc     [phase + 2], ax
-        mov     al, HIGH
-        jns     .put
-        mov     al, LOW
+        tone_level .put
 .put:   push    dx
         mov     dx, [port]
         out     dx, al
@@ -457,13 +463,7 @@ select: mov     al, 0Ch
 level:  mov     al, [mode]
         cmp     al, TONE
         jne     .steady
-        mov     ax, [step]
-        add     [phase], ax
-        mov     ax, [step + 2]
-        adc     [phase + 2], ax
-        mov     al, HIGH
-        jns     .done
-        mov     al, LOW
+        tone_level .done
 .done:  ret
 .steady:
         ja      .sample
