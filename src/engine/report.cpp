@@ -21,7 +21,7 @@ void PutConvertedInPlace() {
   // The new names reach the disk as the converted bytes did.
   FlushDirectoryOf(Program.SourceName);
   FlushDirectoryOf(Program.DestName);
-  CloseHeldTemp();
+  CloseHeld(Program.HeldTemp);
   Program.DestName = Program.SourceName;
   PrintLine("Renaming sourcefile:  " + Program.SourceName + " to  " + Program.BackupName);
 }
@@ -68,10 +68,6 @@ void ReportResults() {
     DeleteFile(temp);
   else if (FileExists(temp) && !TempIsNamedDestination() && !HeldByAnotherRun(temp))
     DeleteFile(temp);
-  if (Program.HeldTemp >= 0) CloseHeldTemp();
-  if (Program.HeldDest >= 0) {
-    const FileHandle dest = Program.HeldDest;
-    Program.HeldDest = -1;
-    CloseHandle(dest);
-  }
+  if (Program.HeldTemp >= 0) CloseHeld(Program.HeldTemp);
+  if (Program.HeldDest >= 0) CloseHeld(Program.HeldDest);
 }

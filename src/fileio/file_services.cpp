@@ -105,9 +105,9 @@ bool HeldByAnotherRun(const std::string& name) {
   return false;
 }
 
-void CloseHeldTemp() {
-  const FileHandle handle = Program.HeldTemp;
-  Program.HeldTemp = -1;
+void CloseHeld(int& held) {
+  const FileHandle handle = held;
+  held = -1;
   CloseHandle(handle);
 }
 

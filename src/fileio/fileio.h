@@ -59,8 +59,9 @@ void DeleteFile(const std::string& name);
 bool LeadsTo(const std::string& name, FileHandle handle);
 // True when another run holds the lock on the file of that name.
 bool HeldByAnotherRun(const std::string& name);
-// Closes the temporary file this run holds and lets go of it.
-void CloseHeldTemp();
+// Closes a file this run holds (Program.HeldTemp or Program.HeldDest) and
+// lets go of it: the handle becomes -1.
+void CloseHeld(int& held);
 
 // True when the two names are written alike or lead to one existing file
 // (a link, another spelling of the path, letter case where the OS ignores it).
