@@ -332,12 +332,7 @@ int70:  cmp     byte [cs:running], 0
         jnz     .own
         pushf
         call    far [old_clock]
-        mov     al, 0Bh
-        call    cmos_read
-        or      al, 40h
-        mov     ah, al
-        mov     al, 0Bh
-        call    cmos_write
+        call    periodic_on
         mov     al, 0Ch
         out     70h, al
         call    tick                    ; no end of interrupt from here
@@ -520,12 +515,7 @@ wake:   mov     word [quiet], QUIET
         mov     ah, al
         mov     al, 0Ah
         call    cmos_write
-        mov     al, 0Bh
-        call    cmos_read
-        or      al, 40h
-        mov     ah, al
-        mov     al, 0Bh
-        call    cmos_write
+        call    periodic_on
         mov     al, 0Ch                 ; nothing pending, the index on C
         call    cmos_read
         in      al, 0A1h                ; IRQ 8, and the cascade on IRQ 2
@@ -611,6 +601,14 @@ cmos_write:
         mov     al, ah
         out     71h, al
         ret
+; Register B's periodic interrupt enable bit set.
+periodic_on:
+        mov     al, 0Bh
+        call    cmos_read
+        or      al, 40h
+        mov     ah, al
+        mov     al, 0Bh
+        jmp     short cmos_write
 
 ; Control bit 1 up, then down: one falling edge.
 pulse:  push    dx
