@@ -35,6 +35,8 @@ set -uo pipefail
 case_name=$1 relso=$2 root=$3 parent=$4
 here=$root/tests/dos
 python=/usr/bin/python3   # Debian's, which python3-numpy serves
+# shellcheck source=case.sh
+source "$here/case.sh"
 
 missing=""
 for tool in nasm dosbox timeout; do
@@ -45,21 +47,11 @@ if [ "$case_name" = sound ] || [ "$case_name" = styles ]; then
   [ -f /usr/include/SDL/SDL.h ] || missing+=" libsdl1.2-dev"
   "$python" -c 'import numpy' 2>/dev/null || missing+=" python3-numpy"
 fi
-if [ -n "$missing" ]; then
-  if [ -n "${RELSO_DOS_REQUIRED:-}" ]; then echo "FAIL: missing:$missing"; exit 1; fi
-  echo "SKIP: missing:$missing"; exit 77
-fi
+give_up_on_missing "$missing"
 
-mkdir -p "$parent"
-work=$(mktemp -d "$parent/covox-$case_name.XXXXXX")
+new_work "covox-$case_name"
 dos=$work/c
 mkdir -p "$dos"
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-finish() {
-  if [ $failed -eq 0 ]; then rm -rf "$work"; echo "PASS"; exit 0; fi
-  echo "(files kept in $work)"; exit 1
-}
 
 cp "$root/dos/VUNTA.COM" "$dos/"
 for src in "$here"/*.asm "$root/tools/dos/spklog.asm" "$root/samples/tune.asm"; do

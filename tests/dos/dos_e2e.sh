@@ -11,25 +11,17 @@ set -uo pipefail
 
 case_name=$1 relso=$2 root=$3 parent=$4
 
+# shellcheck source=case.sh
+source "$root/tests/dos/case.sh"
+missing=""
 for tool in nasm dosbox timeout; do
-  if ! command -v "$tool" >/dev/null; then
-    if [ -n "${RELSO_DOS_REQUIRED:-}" ]; then
-      echo "FAIL: $tool is not installed (scripts/deps.sh nasm dosbox)"; exit 1
-    fi
-    echo "SKIP: $tool is not installed (scripts/deps.sh nasm dosbox)"; exit 77
-  fi
+  command -v "$tool" >/dev/null || missing+=" $tool"
 done
+give_up_on_missing "$missing"
 
-mkdir -p "$parent"
-work=$(mktemp -d "$parent/$case_name.XXXXXX")
+new_work "$case_name"
 dos=$work/c
 mkdir -p "$dos" "$work/home"
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-finish() {
-  if [ $failed -eq 0 ]; then rm -rf "$work"; echo "PASS"; exit 0; fi
-  echo "(files kept in $work)"; exit 1
-}
 
 # The DOS programs, built here from their sources; the sample's committed
 # binary must be what its source assembles to.

@@ -15,6 +15,8 @@ set -uo pipefail
 case_name=$1 relso=$2 scan=$3 root=$4 parent=$5
 python=/usr/bin/python3
 listen=$root/scripts/listen.sh
+# shellcheck source=case.sh
+source "$root/tests/dos/case.sh"
 
 missing=""
 for tool in nasm dosbox timeout gcc; do
@@ -23,19 +25,9 @@ done
 [ -f /usr/include/SDL/SDL.h ] || missing+=" libsdl1.2-dev"
 "$python" -c 'import numpy' 2>/dev/null || missing+=" python3-numpy"
 "$python" -c 'import matplotlib' 2>/dev/null || missing+=" python3-matplotlib"
-if [ -n "$missing" ] && [ "$case_name" != errors ]; then
-  if [ -n "${RELSO_DOS_REQUIRED:-}" ]; then echo "FAIL: missing:$missing"; exit 1; fi
-  echo "SKIP: missing:$missing"; exit 77
-fi
+[ "$case_name" = errors ] || give_up_on_missing "$missing"
 
-mkdir -p "$parent"
-work=$(mktemp -d "$parent/listen-$case_name.XXXXXX")
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-finish() {
-  if [ $failed -eq 0 ]; then rm -rf "$work"; echo "PASS"; exit 0; fi
-  echo "(files kept in $work)"; exit 1
-}
+new_work "listen-$case_name"
 # The output with every measured figure as #, so that the text is compared
 # whole while the figures are checked by the exit status.
 masked() { sed -E 's/[+-]?[0-9]+(\.[0-9]+)?/#/g'; }
