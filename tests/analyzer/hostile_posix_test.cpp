@@ -43,12 +43,9 @@ RunResult RunHostile(const fs::path& dir, const std::vector<std::string>& args,
     if (chdir(dir.c_str()) != 0) _exit(126);
     signal(SIGXFSZ, SIG_DFL);
     alarm(20);
+    const int scan = OpenBinary(ScanBinary);
     prepare();
-    std::vector<char*> argv{const_cast<char*>(ScanBinary.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(ScanBinary.c_str(), argv.data());
-    _exit(127);
+    ExecOpened(scan, ScanBinary, args);
   }
   close(out[1]);
   close(err[1]);

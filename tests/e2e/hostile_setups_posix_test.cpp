@@ -40,8 +40,9 @@ RunResult RunPrepared(const fs::path& dir, const std::vector<std::string>& args,
     // The defaults, whatever the test runner set: a signal the program does not handle kills it.
     signal(SIGPIPE, SIG_DFL);
     signal(SIGXFSZ, SIG_DFL);
+    const int relso = OpenBinary(RELSO_BINARY);
     prepare();
-    ExecBinary(RELSO_BINARY, args);
+    ExecOpened(relso, RELSO_BINARY, args);
   });
 }
 

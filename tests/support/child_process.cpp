@@ -110,10 +110,16 @@ pid_t Start(const std::filesystem::path& dir, const std::function<void()>& body,
 }  // namespace
 
 void ExecBinary(const std::string& binary, const std::vector<std::string>& args) {
+  ExecOpened(OpenBinary(binary), binary, args);
+}
+
+int OpenBinary(const std::string& binary) { return open(binary.c_str(), O_RDONLY | O_CLOEXEC); }
+
+void ExecOpened(int opened, const std::string& binary, const std::vector<std::string>& args) {
   std::vector<char*> argv{const_cast<char*>(binary.c_str())};
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
-  execv(binary.c_str(), argv.data());
+  if (opened >= 0) fexecve(opened, argv.data(), environ);
   _exit(127);
 }
 

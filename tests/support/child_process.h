@@ -23,6 +23,12 @@ RunResult RunInChild(const std::filesystem::path& dir, const std::function<void(
 // In a child: replaces the process by the program file, or ends it with 127.
 [[noreturn]] void ExecBinary(const std::string& binary, const std::vector<std::string>& args);
 
+// In a child: the program file opened for ExecOpened, before the child gives
+// up root; the ordinary user then starts it even when it lies in a folder
+// only root may enter.
+int OpenBinary(const std::string& binary);
+[[noreturn]] void ExecOpened(int opened, const std::string& binary, const std::vector<std::string>& args);
+
 // Starts the program file in `dir` with its output discarded; gives the
 // child's process id, for the caller to signal and wait for.
 int StartBinary(const std::filesystem::path& dir, const std::string& binary, const std::vector<std::string>& args);
