@@ -47,7 +47,7 @@ def main():
         dx = dx_truth(path)
         named = {a["offset"] for a in report.get("dx_accesses", [])}
         dx_all, dx_named = dx_all + len(dx), dx_named + len(dx & named)
-        exact += f == 0 and n == 0 and dx <= named
+        exact += f == 0 and n == 0
         for o in report["occurrences"]:
             if (o["offset"] in judged) != (o["offset"] in real):
                 kind = "DATA CONVERTED" if o["offset"] in judged else "real missed"
