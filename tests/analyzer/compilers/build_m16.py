@@ -198,8 +198,8 @@ class Program:
             self.isr += 1
             vec = r.choice([0x08, 0x09, 0x1C, 0x60])
             self.funcs.append(f"void isr{self.isr}_c(void) {{ {name}({arg}); OUTB(0x20, 0x20); }}\n"
-                              f'__asm__(".text\\nisr{self.isr}:\\n pushal\\n pushw %ds\\n pushw %cs\\n popw %ds\\n'
-                              f' calll isr{self.isr}_c\\n popw %ds\\n popal\\n iret");\n')
+                              f'__asm__(".pushsection .text\\nisr{self.isr}:\\n pushal\\n pushw %ds\\n pushw %cs\\n popw %ds\\n'
+                              f' calll isr{self.isr}_c\\n popw %ds\\n popal\\n iret\\n.popsection");\n')
             if r.random() < 0.5:
                 self.main.append(f'__asm__ volatile("pushw %%ds\\n pushw %%cs\\n popw %%ds\\n movw $isr{self.isr}, %%dx\\n'
                                  f' movw $0x25{vec:02x}, %%ax\\n int $0x21\\n popw %%ds" ::: "ax", "dx", "memory");')
