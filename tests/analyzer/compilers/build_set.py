@@ -6,7 +6,7 @@
 # listings, never written down by hand: each program NAME gets NAME.expected,
 # the program with exactly those instructions converted, and NAME.dx the
 # offsets of its speaker accesses through DX (all the C programs' are).
-# Usage: build_set.py OUTPUT_FOLDER WORK_FOLDER
+# Usage: build_set.py OUTPUT_FOLDER WORK_FOLDER [--seed N]
 import os
 import random
 import re
@@ -101,9 +101,10 @@ DECOY_BYTES = [r"\344\141", r"\346\102", r"\346\141"]
 
 
 class CProgram:
-    def __init__(self, r, index):
+    def __init__(self, r, index, seed):
         self.r = r
         self.index = index
+        self.seed = seed
         self.globals = ["char saved61;"]
         self.functions = []
         self.called = []      # expressions main evaluates
@@ -177,7 +178,7 @@ class CProgram:
                 self.called.append(f"{other}()")
             funcs.append(name)
         r.shuffle(self.functions)
-        dx = random.Random(1000 + self.index)
+        dx = random.Random(1000 * self.seed + self.index)
         for kind in DX_ROUTINES:
             if dx.random() < 0.6:
                 name = f"{kind}{self.index}"
@@ -199,12 +200,12 @@ class CProgram:
         return "\n".join(out + main) + "\n"
 
 
-def build_c(out, work, index, r):
+def build_c(out, work, index, r, seed):
     name = f"cc{index:02d}.com"
     stem = f"cc{index:02d}"
     base = os.path.join(work, stem)
     with open(base + ".c", "w") as f:
-        f.write(CProgram(r, index).source())
+        f.write(CProgram(r, index, seed).source())
     # The tools run in the work folder on bare names: as86 refuses a source
     # path longer than about 64 characters, and a build folder's may be.
     run(["bcc", "-Md", "-S", "-o", stem + ".s", stem + ".c"], work)
@@ -358,9 +359,10 @@ def main():
     out, work = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
     os.makedirs(work, exist_ok=True)
-    r = random.Random(SEED)
+    seed = int(sys.argv[sys.argv.index("--seed") + 1]) if "--seed" in sys.argv else SEED
+    r = random.Random(seed)
     for i in range(C_PROGRAMS):
-        build_c(out, work, i, r)
+        build_c(out, work, i, r, seed)
     for i in range(ASM_PROGRAMS):
         build_asm(out, work, i, r)
 
