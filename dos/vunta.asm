@@ -53,21 +53,51 @@
         cpu     8086
         org     100h
 
+; The sample rate is 8192 Hz >> rate_shift, chosen at loading from what a
+; tick costs on the machine (see measure); these are the figures at 8192 Hz.
 RTC_RATE        equ     3               ; register A rate 3: 32768 / 4 = 8192 Hz
-STEP            equ     37287           ; timer clocks a tick, in 1/256: 1193182 * 256 / 8192
-CLOCKS_HIGH     equ     145             ; and in 1/65536: 9545451
-CLOCKS_LOW      equ     42731
+STEP64          equ     9322            ; timer clocks a tick, in 1/64: 1193182 * 64 / 8192
+UNIT            equ     (1 << 44) / 1193182 ; half a timer clock in 1/65536 tick, in 1/65536
 TIMER_DIV       equ     146             ; timer 0 as the clock: 8172 Hz
-MIN_DIVISOR     equ     292             ; 4086 Hz, half the sample rate: above it, the middle
 WAIT_EVERY      equ     8               ; ticks for each tick of the BIOS's 1024 Hz wait
 QUIET           equ     1024            ; ticks of silence before the clock stops: 125 ms
 LOCK_TICKS      equ     14              ; ticks from the first edge to the second: 1.6 ms
+PWM_GAP         equ     16              ; ticks without a byte that end a stream: 2 ms
 STREAM_GAP      equ     2               ; ticks between sample bytes at most
 STREAM_MIN      equ     4               ; low bytes so close in a row make a stream
-PWM_GAP         equ     16              ; ticks without a byte that end a stream: 2 ms
 CATCH_MAX       equ     255             ; samples written at most by one call under CLI
 LOCK_SAMPLES    equ     40              ; samples a lock-on under CLI writes a tick apart
+
+; The hardware.
+TIMER0          equ     40h             ; timer channels 0 and 2, and its control
+TIMER2          equ     42h
+TIMER_CONTROL   equ     43h
+LATCH0          equ     00h             ;   channel 0's count latched
+SQUARE0         equ     36h             ;   channel 0, both bytes, mode 3
+SPEAKER         equ     61h             ; bit 0: timer 2's gate, bit 1: speaker data
+PIC1_CMD        equ     20h             ; the interrupt controllers
+PIC1_MASK       equ     21h
+PIC2_CMD        equ     0A0h
+PIC2_MASK       equ     0A1h
+EOI             equ     20h             ;   end of interrupt
+OCW3_READ_IRR   equ     0Ah             ;   reads give the request register
+CASCADE_BIT     equ     04h             ;   IRQ 2 in PIC1_MASK: the second controller
+IRQ8_BIT        equ     01h             ;   IRQ 8 in PIC2_MASK: the real-time clock
+CMOS_INDEX      equ     70h             ; the real-time clock's registers
+CMOS_DATA       equ     71h
+RTC_A           equ     0Ah             ;   bits 3-0: the periodic rate
+RTC_B           equ     0Bh
+RTC_B_PERIODIC  equ     40h             ;   the periodic interrupt enabled
+RTC_C           equ     0Ch             ;   interrupt flags, cleared when read
+RTC_C_TICK      equ     0C0h            ;   register C at a periodic interrupt
+RTC_D           equ     0Dh
+RTC_D_VALID     equ     80h             ;   register D on a machine that has one
+RTC_VECTOR      equ     70h             ; IRQ 8
+TIMER_VECTOR    equ     08h             ; IRQ 0
+BIOS_TICKS      equ     46Ch            ; 0000:046C, the BIOS clock's count
 WAIT_FLAG       equ     4A0h            ; 0000:04A0, 0040:00A0: a BIOS wait is running
+LPT1            equ     408h            ; 0000:0408: LPT1's data port, or 0
+UNIT_TIMER      equ     (1 << 31) / TIMER_DIV ; UNIT with timer 0 as the clock
 ; Not 0: DOSBox drops a last sample of 0 when its Covox buffer runs short.
 LOW             equ     20h             ; DAC level of a speaker input at 0
 HIGH            equ     0E0h            ; and at 1
@@ -80,13 +110,37 @@ SIG_LEN         equ     $ - signature
 
 ; The resident data.
 port:   dw      378h                    ; the DAC: the parallel port's data register
-old_clock: dd    0                       ; the vectors as found: INT 70h (or 08h)
-old60:  dd      0
-old61:  dd      0
-old62:  dd      0
+
+; The vectors the driver takes, each with its handler and the vector as it
+; was found; install fills them in and /U puts them back from here.
+VECTOR_SIZE     equ     7
+vectors:
+clock_vector:   db      RTC_VECTOR      ; the clock (TIMER_VECTOR with timer 0)
+clock_handler:  dw      int70
+old_clock:      dd      0
+                db      60h
+                dw      int60
+                dd      0
+                db      61h
+                dw      int61
+                dd      0
+                db      62h
+                dw      int62
+                dd      0
+                db      0               ; the end
+
 rtc:    db      1                       ; 0: timed by timer 0 (PC, XT, or /T)
-clocks: dd      CLOCKS_HIGH * 65536 + CLOCKS_LOW ; timer clocks a tick, in 1/65536
-step256: dw     STEP                    ; and in 1/256
+; What the sample rate sets (install fills them in for 8192 Hz >> rate_shift).
+rate_shift: db  0
+tick_clocks: dw STEP64                  ; timer clocks a tick, in 1/64
+unit:   dd      UNIT                    ; half a timer clock, in 1/2^32 tick
+min_divisor: dw 0                       ; the shortest period longer than two ticks
+timer_div: dw   TIMER_DIV               ; timer 0 as the clock: counts a tick
+wait_mask: db   WAIT_EVERY - 1          ; ticks between BIOS wait ticks, less 1
+quiet_ticks: dw QUIET
+lock_ticks: db  LOCK_TICKS
+pwm_gap: db     PWM_GAP
+
 counts: dw      0                       ; timer 0: counts since the old INT 08h ran
 reg_a:  db      26h                     ; registers A and B and the interrupt
 reg_b:  db      02h                     ; masks as found at loading
@@ -106,9 +160,13 @@ LEVEL_HIGH      equ     1               ; gate off, data bit on
 LEVEL_MIDDLE    equ     2               ; a tone too high to carry
 TONE            equ     3               ; the square wave of the divisor
 SAMPLES         equ     4               ; the bytes written to port 42h
-step:   dd      145 * 65536 + 42731     ; a tick's part of the period, in 1/2^32
-phase:  dd      0                       ; below half: the output is high
-audible: db     1                       ; the divisor is at least MIN_DIVISOR
+LOCKING         equ     5               ; the lock-on: no sample
+; Timer channel 2's output, followed in 1/65536 tick: a half period of the
+; square wave lasts half (divisor * unit), and left counts down to its end.
+half:   dd      0
+left:   dd      0
+output: db      HIGH                    ; HIGH or LOW
+audible: db     1                       ; the divisor is at least min_divisor
 pending: db     0                       ; a low byte waits for its high byte
 low_byte: db    0
 last_tick: db   0                       ; ticks (low byte) at the last INT 60h
@@ -120,7 +178,19 @@ center: db      MIDDLE                  ; the level the samples swing around
 based:  dw      0                       ; CLI: ticks when base was taken, + 1
 base:   dw      0                       ; CLI: timer channel 0's count then
 clock:  dw      0                       ; CLI: the BIOS clock at the last call
-due:    dd      0                       ; CLI: 1/256 timer clocks not yet written
+due:    dd      0                       ; CLI: 1/64 timer clocks not yet written
+
+; How far a tick's sample is pulled toward the middle by an edge of the
+; square wave less than a tick away: the two-sample polyBLEP, a step's
+; residue (HIGH - LOW) / 2 * x^2, where x (0..1) is how near the edge is,
+; in 64 steps. It takes the fold-back of the harmonics above half the
+; sample rate out of a tone.
+blep:
+%assign i 0
+%rep 64
+        db      ((HIGH - LOW) * (2 * i + 1) * (2 * i + 1) + 16384) / 32768
+%assign i i + 1
+%endrep
 
 ; INT 60h: OUT 42h,AL.
 int60:  out     42h, al
@@ -137,7 +207,7 @@ int60:  out     42h, al
         mov     [last_tick], bh
         cmp     byte [pwm], 0
         je      .pairs
-        cmp     bl, PWM_GAP
+        cmp     bl, [pwm_gap]
         ja      .ended
         call    take
         jmp     short .heard
@@ -204,33 +274,35 @@ take:   cmp     byte [center], MIDDLE
 .keep:  mov     [sample], al
         ret
 
-; AX: the divisor written (0 counts 65536). The step is the part of its
-; period that a tick lasts: 1193182 / 8192 timer clocks, times 2^32 / AX.
+; AX: the divisor written (0 counts 65536). Half its period in ticks is
+; AX * unit; a new divisor takes over at the next edge, as on the timer.
 divisor:
         mov     byte [audible], 0
         or      ax, ax
         jz      .longest
-        cmp     ax, MIN_DIVISOR
+        cmp     ax, [min_divisor]
         jb      .done
         mov     cx, ax
-        mov     dx, [clocks + 2]
-        mov     ax, [clocks]
-        div     cx
-        mov     [step + 2], ax
-        xor     ax, ax
-        div     cx
-        mov     [step], ax
+        mul     word [unit]             ; the fraction's part
+        mov     bx, dx
+        mov     ax, cx
+        mul     word [unit + 2]
+        add     ax, bx
+        adc     dx, 0
         jmp     short .heard
 .longest:
-        mov     ax, [clocks + 2]
-        mov     [step + 2], ax
-        mov     ax, [clocks]
-        mov     [step], ax
-.heard: mov     byte [audible], 1
+        mov     ax, [unit]
+        mov     dx, [unit + 2]
+.heard: mov     [half], ax
+        mov     [half + 2], dx
+        mov     byte [audible], 1
 .done:  ret
 
 ; The mode from the speaker bits, the samples and the divisor.
-settle: mov     ah, LEVEL_LOW
+settle: mov     ah, LOCKING
+        cmp     byte [locking], 0
+        jne     .set
+        mov     ah, LEVEL_LOW
         mov     al, [speaker]
         test    al, 02h
         jz      .set
@@ -267,9 +339,11 @@ int61:  push    ax
         and     al, ah
         test    al, 01h
         jz      .kept
-        xor     ax, ax
-        mov     [phase], ax
-        mov     [phase + 2], ax
+        mov     byte [output], HIGH
+        mov     ax, [half]
+        mov     [left], ax
+        mov     ax, [half + 2]
+        mov     [left + 2], ax
 .kept:  test    byte [bp + 12 + 5], 02h ; the caller's interrupt flag
         jz      .direct
         call    ours
@@ -309,18 +383,31 @@ int70:  cmp     byte [cs:running], 0
         mov     ds, ax
         test    byte [WAIT_FLAG], 01h
         jnz     .waits
-        in      al, 71h
-        cmp     al, 0C0h
+        in      al, CMOS_DATA
+        cmp     al, RTC_C_TICK
         jne     .select
-.acked: push    cs
-        pop     ds
-        call    tick
-        mov     al, 20h
-        out     0A0h, al
-        out     20h, al
+; The common tick, a tone with no edge near, in short (DS still 0).
+.acked: cmp     byte [cs:mode], TONE
+        jne     .full
+        cmp     word [cs:left + 2], 2
+        jl      .full
+        dec     word [cs:left + 2]
+        inc     word [cs:ticks]
+        mov     al, [cs:output]
+        push    dx
+        mov     dx, [cs:port]
+        out     dx, al
+        pop     dx
+.eoi:   mov     al, EOI
+        out     PIC2_CMD, al
+        out     PIC1_CMD, al
 .out:   pop     ds
         pop     ax
         iret
+.full:  push    cs
+        pop     ds
+        call    tick
+        jmp     short .eoi
 .select:
         call    select
         jmp     short .acked
@@ -328,7 +415,8 @@ int70:  cmp     byte [cs:running], 0
 ; and ends the interrupt, and clears the enable bit when the wait is over.
 .waits: push    cs
         pop     ds
-        test    byte [ticks], WAIT_EVERY - 1
+        mov     al, [ticks]
+        test    al, [wait_mask]
         jnz     .own
         pushf
         call    far [old_clock]
@@ -338,7 +426,7 @@ int70:  cmp     byte [cs:running], 0
         call    tick                    ; no end of interrupt from here
         jmp     short .out
 .own:   call    select
-        jmp     short .acked
+        jmp     short .full
 
 ; Timer 0's tick, where the machine has no real-time clock (or /T): timer 0
 ; runs at TIMER_DIV counts while the driver plays, and the old INT 08h gets
@@ -360,7 +448,8 @@ int08:  cmp     byte [cs:running], 0
         jne     .given
         mov     ds, ax
         call    tick
-        add     word [counts], TIMER_DIV
+        mov     ax, [timer_div]
+        add     [counts], ax
         jc      .bios
         mov     al, 20h
         out     20h, al
@@ -374,33 +463,66 @@ int08:  cmp     byte [cs:running], 0
         pop     ax
 .pass:  jmp     far [cs:old_clock]
 
-; AL: the tone's next level (HIGH or LOW), its phase stepped by one tick's
-; part of its period; %1 is the label that follows it.
-%macro tone_level 1
-        mov     ax, [step]
-        add     [phase], ax
-        mov     ax, [step + 2]
-        adc     [phase + 2], ax
-        mov     al, HIGH
-        jns     %1
-        mov     al, LOW
+; AL: the tone's level for the next tick, a tick after the last: HIGH or
+; LOW, pulled toward the middle by an edge less than a tick before (the high
+; byte of left's fraction, from the tick's end, tells how near) or after (its
+; complement). Only ticks beside an edge leave the short path. Uses AH.
+%macro blep_pull 0                      ; AH += blep[BL / 4]
+        shr     bl, 1
+        shr     bl, 1
+        xor     bh, bh
+        add     ah, [blep + bx]
 %endmacro
+tone:   sub     word [left + 2], 1
+        js      .passed
+        mov     al, [output]
+        cmp     word [left + 2], 0
+        je      .coming
+        ret
+.passed:
+        push    bx
+        xor     ah, ah
+        mov     bl, [left + 1]
+        blep_pull
+        xor     byte [output], HIGH ^ LOW
+        mov     bx, [half]
+        add     [left], bx
+        mov     bx, [half + 2]
+        adc     [left + 2], bx
+        cmp     word [left + 2], 0
+        jne     .pulled
+        jmp     short .next
+.coming:
+        push    bx
+        xor     ah, ah
+.next:  mov     bl, [left + 1]
+        not     bl
+        blep_pull
+.pulled:
+        pop     bx
+        mov     al, [output]
+        cmp     al, MIDDLE
+        jb      .up
+        sub     al, ah
+        ret
+.up:    add     al, ah
+        ret
 
 ; A tick's work: one DAC write, and the clock stopped after QUIET ticks of
 ; silence. The lock-on sends its first edge at the first tick and its second
 ; LOCK_TICKS - 1 ticks later, and no sample meanwhile.
 tick:   inc     word [ticks]
-        cmp     byte [locking], 0
-        jne     .lock
-.play:  cmp     byte [mode], TONE       ; the tone, the common case, in line
+.play:  cmp     byte [mode], TONE       ; the tone, the common case
         jne     .other
-        tone_level .put
-.put:   push    dx
+        call    tone
+        push    dx
         mov     dx, [port]
         out     dx, al
         pop     dx
         ret
-.other: push    dx
+.other: cmp     byte [mode], LOCKING
+        je      .lock
+        push    dx
         call    level
         mov     dx, [port]
         out     dx, al
@@ -409,7 +531,7 @@ tick:   inc     word [ticks]
         jb      .quiet
         mov     al, [ticks]
         sub     al, [last_tick]
-        cmp     al, PWM_GAP
+        cmp     al, [pwm_gap]
         jbe     .done
         mov     byte [pwm], 0
         mov     byte [pending], 0
@@ -419,11 +541,14 @@ tick:   inc     word [ticks]
         jmp     stop
 .lock:  dec     byte [locking]
         jz      .second
-        cmp     byte [locking], LOCK_TICKS - 1
+        mov     al, [lock_ticks]
+        dec     al
+        cmp     [locking], al
         jne     .done
         jmp     pulse
 .second:
         call    pulse
+        call    settle
         jmp     short .play
 .done:  ret
 
@@ -458,8 +583,7 @@ select: mov     al, 0Ch
 level:  mov     al, [mode]
         cmp     al, TONE
         jne     .steady
-        tone_level .done
-.done:  ret
+        jmp     tone
 .steady:
         ja      .sample
         cmp     al, LEVEL_HIGH
@@ -470,13 +594,17 @@ level:  mov     al, [mode]
         mov     al, MIDDLE
         ret
 .sample:
+        cmp     al, SAMPLES
         mov     al, [sample]
-        ret
+        je      .done
+        mov     al, LOW                 ; the lock-on: the speaker's rest
+.done:  ret
 
 ; Something can be heard: the clock runs QUIET ticks more at least. A clock
 ; that has not ticked for two BIOS ticks is acknowledged again (a program
 ; may have left the index on a register that read like register C).
-wake:   mov     word [quiet], QUIET
+wake:   mov     ax, [quiet_ticks]
+        mov     [quiet], ax
         cmp     byte [running], 0
         je      .start
         push    es
@@ -503,15 +631,18 @@ wake:   mov     word [quiet], QUIET
 .start: call    ours
         jne     .done
         mov     byte [running], 1
-        mov     byte [locking], LOCK_TICKS
+        mov     al, [lock_ticks]
+        mov     [locking], al
+        call    settle
         cmp     byte [rtc], 0
         jne     .rtc
-        mov     ax, TIMER_DIV
+        mov     ax, [timer_div]
         jmp     timer0
 .rtc:   mov     al, 0Ah
         call    cmos_read
         and     al, 0F0h
         or      al, RTC_RATE
+        add     al, [rate_shift]
         mov     ah, al
         mov     al, 0Ah
         call    cmos_write
@@ -556,6 +687,7 @@ stop:   call    quit
 
 ; The driver plays no more (the clock as it is).
 quit:   mov     byte [running], 0
+        mov     byte [locking], 0
         mov     byte [pending], 0
         mov     byte [stream], 0
         mov     byte [pwm], 0
@@ -667,12 +799,16 @@ direct: cmp     byte [rtc], 0
 ; The Covox may be off: the lock-on here, the edges a lock-on's time apart
 ; and then LOCK_SAMPLES samples a tick apart, from which DOSBox measures the
 ; rate (the samples of later calls come in bursts).
-.lock:  call    advance
+.lock:  mov     byte [locking], 0
+        call    settle
+        call    advance
         xor     ax, ax
         mov     [due], ax
         mov     [due + 2], ax
         call    pulse
-        mov     cx, LOCK_TICKS - 1
+        mov     cl, [lock_ticks]
+        xor     ch, ch
+        dec     cx
         call    steps
         call    pulse
         mov     cx, LOCK_SAMPLES
@@ -684,18 +820,18 @@ direct: cmp     byte [rtc], 0
         out     dx, al
         pop     cx
         loop    .feed
-        mov     byte [locking], 0
         jmp     short .done
 .wake:  call    settle
         jmp     wake
-.catch: cmp     byte [locking], LOCK_TICKS
+.catch: mov     al, [lock_ticks]
+        cmp     [locking], al
         je      .lock                   ; the clock started but has not ticked
         call    advance
         mov     ax, [due]               ; CX samples due, the rest kept
         mov     dx, [due + 2]
-        cmp     dx, [step256]
+        cmp     dx, [tick_clocks]
         jae     .behind
-        div     word [step256]
+        div     word [tick_clocks]
         mov     [due], dx
         mov     word [due + 2], 0
         cmp     ax, CATCH_MAX
@@ -723,10 +859,10 @@ direct: cmp     byte [rtc], 0
 steps:  call    advance
         cmp     word [due + 2], 0
         jne     .step
-        mov     ax, [step256]
+        mov     ax, [tick_clocks]
         cmp     [due], ax
         jb      steps
-.step:  mov     ax, [step256]
+.step:  mov     ax, [tick_clocks]
         sub     [due], ax
         sbb     word [due + 2], 0
         loop    steps
@@ -741,9 +877,9 @@ advance:
         sub     bx, ax                  ; two a clock
         mov     ax, bx
         mov     dx, bx
-        mov     cl, 7
+        mov     cl, 5
         shl     ax, cl
-        mov     cl, 9
+        mov     cl, 11
         shr     dx, cl
         add     [due], ax
         adc     [due + 2], dx
@@ -769,54 +905,57 @@ install:
         mov     dx, msg_twice
         jmp     fail
 .new:   cmp     byte [want_port], 0
-        jne     .ported
-        push    es
-        mov     ax, 40h                 ; LPT1 from the BIOS data area
+        je      .lpt1
+        call    printer_port
+        je      .ported
+        mov     dx, msg_not_printer
+        call    print
+        mov     ax, [port]
+        call    print_hex
+        mov     dx, msg_not_printer_end
+        jmp     fail
+.lpt1:  xor     ax, ax                  ; LPT1 from the BIOS data area
         mov     es, ax
-        mov     ax, [es:08h]
-        pop     es
+        mov     ax, [es:LPT1]
         or      ax, ax
         jz      .ported
         mov     [port], ax
 .ported:
         ; The real-time clock's register D reads 80h (valid RAM and time);
         ; a PC or XT has nothing at these ports.
-        mov     al, 0Dh
+        mov     al, RTC_D
         call    cmos_read
-        cmp     al, 80h
+        cmp     al, RTC_D_VALID
         jne     .timer
         cmp     byte [want_timer], 0
         je      .clock
 .timer: mov     byte [rtc], 0
-        mov     byte [own], 08h         ; the clock is timer 0
-        mov     word [own + 1], int08
-        mov     word [clocks + 2], TIMER_DIV
-        mov     word [clocks], 0
-        mov     word [step256], TIMER_DIV * 256
-.clock: mov     al, 0Ah
+        mov     byte [clock_vector], TIMER_VECTOR
+        mov     word [clock_handler], int08
+.clock: call    measure
+        call    set_rate
+        mov     al, RTC_A
         call    cmos_read
         mov     [reg_a], al
-        mov     al, 0Bh
+        mov     al, RTC_B
         call    cmos_read
         mov     [reg_b], al
-        in      al, 21h
+        in      al, PIC1_MASK
         mov     [mask21], al
-        in      al, 0A1h
+        in      al, PIC2_MASK
         mov     [mask_a1], al
-        mov     si, own
-        mov     di, old_clock
-.take:  lodsb
+        mov     si, vectors
+.take:  mov     al, [si]
         or      al, al
         jz      .taken
-        mov     ah, 35h
+        mov     ah, 35h                 ; DOS: get the vector
         int     21h
-        mov     [di], bx
-        mov     [di + 2], es
-        add     di, 4
-        mov     ah, 25h
-        mov     dx, [si]
+        mov     [si + 3], bx
+        mov     [si + 5], es
+        mov     ah, 25h                 ; DOS: set it
+        mov     dx, [si + 1]
         int     21h
-        add     si, 2
+        add     si, VECTOR_SIZE
         jmp     short .take
 .taken: mov     dx, [port]              ; bit 1 low, data lines out
         add     dx, 2
@@ -836,17 +975,164 @@ install:
         mov     dx, msg_loaded_end
         call    print
         cmp     byte [rtc], 0
-        jne     .stay
+        jne     .rate
         mov     dx, msg_timer
         call    print
+.rate:  mov     al, [rate_shift]
+        or      al, al
+        jz      .stay
+        mov     dx, msg_slow
+        dec     al
+        jz      .said
+        mov     dx, msg_slower
+.said:  call    print
 .stay:  mov     dx, (resident_end - $$ + 100h + 15) / 16
         mov     ax, 3100h
         int     21h
 
+; AX: timer channel 0's count for PROBES imitations of the common tick of
+; a tone (probe), the fewest of three tries (a BIOS tick may fall into one).
+; Timer 0 counts down by two a timer clock, so AX / (2 * PROBES) is a tick's
+; cost in timer clocks.
+PROBES          equ     64
+measure:
+        mov     dx, [port]
+        add     dx, 2
+        mov     [probe_port], dx
+        in      al, dx                  ; the control register, written back
+        mov     [probe_level], al       ; as it is (data written would start
+                                        ; DOSBox's Covox on a wrong rate)
+        mov     bp, 0FFFFh
+        mov     cx, 3
+.try:   push    cx
+        call    count
+        mov     bx, ax
+        mov     cx, PROBES
+.probe: pushf
+        push    cs
+        call    probe
+        loop    .probe
+        call    count
+        sub     bx, ax
+        cmp     bx, bp
+        jae     .slower
+        mov     bp, bx
+.slower:
+        pop     cx
+        loop    .try
+        mov     ax, bp
+        ret
+
+; As many instructions as int70's common tick, with its port accesses: a
+; read of the CMOS data port, a write to the DAC's port (its control
+; register, with the value it holds) and two
+; writes to the interrupt controllers (OCW3: read the request register,
+; as the BIOS leaves them).
+probe:  push    ax
+        push    ds
+        xor     ax, ax
+        mov     ds, ax
+        test    byte [WAIT_FLAG], 01h
+        jnz     .out
+        in      al, CMOS_DATA
+        cmp     al, RTC_C_TICK
+        cmp     byte [cs:mode], TONE
+        jne     $ + 2
+        cmp     word [cs:left + 2], 2
+        jl      $ + 2
+        dec     word [cs:probe_word]
+        inc     word [cs:probe_word]
+        mov     al, [cs:probe_level]
+        push    dx
+        mov     dx, [cs:probe_port]
+        out     dx, al
+        pop     dx
+        mov     al, OCW3_READ_IRR
+        out     PIC2_CMD, al
+        out     PIC1_CMD, al
+.out:   pop     ds
+        pop     ax
+        iret
+probe_level: db 0
+probe_port:  dw 0
+probe_word:  dw 0
+
+; AX: what measure found. The rate: 8192 Hz where a tick costs at most
+; BUDGET percent of the time at 8192 Hz, else 4096 where it does so at
+; 4096 Hz (tones up to 2 kHz), else 2048. Then what follows from it.
+BUDGET          equ     55              ; in 1/1000
+BUDGET_8192     equ     1193182 * BUDGET / 1000 * 2 * PROBES / 8192
+set_rate:
+        xor     cx, cx
+        cmp     ax, BUDGET_8192
+        jbe     .chosen
+        inc     cl
+        cmp     ax, BUDGET_8192 * 2
+        jbe     .chosen
+        inc     cl
+.chosen:
+        mov     [rate_shift], cl
+        mov     ax, STEP64
+        mov     dx, UNIT >> 16
+        mov     bx, UNIT & 0FFFFh
+        cmp     byte [rtc], 0
+        jne     .shift
+        mov     ax, TIMER_DIV * 64
+        mov     dx, UNIT_TIMER >> 16
+        mov     bx, UNIT_TIMER & 0FFFFh
+.shift: shl     ax, cl
+        mov     [tick_clocks], ax
+        push    cx
+        mov     cl, 5
+        shr     ax, cl
+        pop     cx
+        inc     ax
+        mov     [min_divisor], ax       ; a half period longer than a tick
+        mov     ax, TIMER_DIV
+        shl     ax, cl
+        mov     [timer_div], ax
+        jcxz    .unit
+.halve: shr     dx, 1
+        rcr     bx, 1
+        shr     byte [wait_mask], 1
+        shr     word [quiet_ticks], 1
+        shr     byte [lock_ticks], 1
+        shr     byte [pwm_gap], 1
+        loop    .halve
+.unit:  mov     [unit], bx
+        mov     [unit + 2], dx
+        mov     [half], bx              ; the divisor as at power-on: 65536
+        mov     [half + 2], dx
+        ret
+
+; ZF set when port is a printer port's data port: one of the usual three or
+; one the BIOS found (0040:0008 to 000F). Any other port (a timer, the
+; interrupt controllers, a disk) would take the samples for commands.
+printer_port:
+        mov     ax, [port]
+        mov     si, usual_ports
+        mov     cx, 3
+.usual: cmp     ax, [si]
+        je      .done
+        inc     si
+        inc     si
+        loop    .usual
+        xor     bx, bx
+        mov     es, bx
+        mov     bx, LPT1
+        mov     cx, 4
+.bios:  cmp     ax, [es:bx]
+        je      .done
+        inc     bx
+        inc     bx
+        loop    .bios
+.done:  ret
+usual_ports: dw 378h, 278h, 3BCh
+
 ; ZF set, ES its segment, when one of the vectors the driver takes points
 ; into a resident VUNTA (another program may have taken the others since).
 find_resident:
-        mov     si, own
+        mov     si, vectors
 .vector:
         lodsb
         or      al, al
@@ -865,40 +1151,36 @@ find_resident:
         repe    cmpsb
         pop     si
         je      .found
-        add     si, 2
+        add     si, VECTOR_SIZE - 1
         jmp     short .vector
 .none:  or      al, 1                   ; ZF clear
 .found: ret
 
 ; /U: stops the clock, puts back its rate, its interrupt and the masks as they
 ; were and the vectors, and frees the resident copy, but only while every
-; vector it took still points to it.
+; vector it took still points to it. The resident copy's own table says
+; which vectors those are.
 unload: call    find_resident
         je      .found
         mov     dx, msg_absent
         jmp     fail
 .found: mov     bp, es                  ; the resident copy
-        cmp     byte [es:rtc], 0
-        jne     .vectors
-        mov     byte [own], 08h         ; it plays by timer 0
-        mov     word [own + 1], int08
-.vectors:
         xor     ax, ax
-        mov     es, ax
-        mov     si, own
-.check: mov     al, [si]
+        mov     ds, ax                  ; DS: the vector table, ES:SI the copy's
+        mov     si, vectors
+.check: mov     al, [es:si]
         or      al, al
         jz      .free
         xor     ah, ah
         mov     bx, ax
         shl     bx, 1
         shl     bx, 1
-        mov     dx, [si + 1]
-        cmp     [es:bx], dx
+        mov     dx, [es:si + 1]
+        cmp     [bx], dx
         jne     .refuse
-        cmp     [es:bx + 2], bp
+        cmp     [bx + 2], bp
         jne     .refuse
-        add     si, 3
+        add     si, VECTOR_SIZE
         jmp     short .check
 .free:  mov     ds, bp                  ; the resident copy's own data
         cli
@@ -907,41 +1189,49 @@ unload: call    find_resident
         call    stop
         cmp     byte [rtc], 0
         je      .stopped
-        in      al, 0A1h
-        and     al, 0FEh
+        in      al, PIC2_MASK
+        and     al, ~IRQ8_BIT
         mov     ah, [mask_a1]
-        and     ah, 01h
+        and     ah, IRQ8_BIT
         or      al, ah
-        out     0A1h, al
-        in      al, 21h
-        and     al, 0FBh
+        out     PIC2_MASK, al
+        in      al, PIC1_MASK
+        and     al, ~CASCADE_BIT
         mov     ah, [mask21]
-        and     ah, 04h
+        and     ah, CASCADE_BIT
         or      al, ah
-        out     21h, al
+        out     PIC1_MASK, al
 .stopped:
-        mov     si, old_clock
-        mov     al, [cs:own]
+        xor     ax, ax
+        mov     es, ax
+        mov     si, vectors
+.restore:
+        lodsb
+        or      al, al
+        jz      .restored
         xor     ah, ah
         mov     di, ax
         shl     di, 1
         shl     di, 1
+        inc     si
+        inc     si
+        movsw                           ; the vector as found
         movsw
-        movsw
-        mov     di, 60h * 4
-        mov     cx, 6
-        rep     movsw
+        jmp     short .restore
+.restored:
         sti
         push    cs
         pop     ds
         mov     es, bp
-        mov     ah, 49h
+        mov     ah, 49h                 ; DOS: free the copy
         int     21h
         mov     dx, msg_unloaded
         call    print
         mov     ax, 4C00h
         int     21h
 .refuse:                                ; AX: the vector taken over
+        push    cs
+        pop     ds
         push    ax
         mov     dx, msg_taken
         call    print
@@ -1084,17 +1374,6 @@ print_hex:
 .skip:  loop    .digit
         ret
 
-; The vectors the driver takes, each with its handler.
-own:    db      70h                     ; the clock (08h with timer 0)
-        dw      int70
-        db      60h
-        dw      int60
-        db      61h
-        dw      int61
-        db      62h
-        dw      int62
-        db      0
-
 want_port:   db  0
 want_unload: db  0
 want_timer:  db  0
@@ -1105,11 +1384,16 @@ msg_twice:      db 'VUNTA is already loaded.', 13, 10, '$'
 msg_absent:     db 'VUNTA is not loaded.', 13, 10, '$'
 msg_unloaded:   db 'VUNTA unloaded.', 13, 10, '$'
 msg_timer:      db 'Sound timed by timer 0, as on a PC or XT.', 13, 10, '$'
+msg_slow:       db 'A slow machine: 4096 samples a second, tones up to 2 kHz.', 13, 10, '$'
+msg_slower:     db 'A very slow machine: 2048 samples a second, tones up to 1 kHz.', 13, 10, '$'
 msg_taken:      db 'VUNTA cannot be unloaded: INT $'
 msg_taken_end:  db 'h no longer points to it.', 13, 10
                 db 'Unload the program loaded after it first.', 13, 10, '$'
 msg_bad:        db 'Unknown switch. VUNTA /? shows the switches.', 13, 10, '$'
 msg_bad_port:   db 'Give the port in hex, for example /P:378.', 13, 10, '$'
+msg_not_printer: db 'VUNTA cannot use port $'
+msg_not_printer_end: db 'h: it is no printer port', 27h, 's data port', 13, 10
+                db '(378, 278, 3BC, or one the BIOS found).', 13, 10, '$'
 msg_help:
         db 'VUNTA: Covox driver for programs converted by relso.', 13, 10
         db 13, 10
