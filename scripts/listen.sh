@@ -14,7 +14,7 @@
 #   --seconds N        how long each capture of PROGRAM runs (default 10) in
 #                      the emulated machine's time: a game does not end by
 #                      itself.
-# Needs what tests/dos/capture.sh needs, and python3-numpy and
+# Needs what tools/capture/capture.sh needs, and python3-numpy and
 # python3-matplotlib (Debian's python3). Exits 1 when a step fails or the
 # converted notes do not match the original's.
 set -uo pipefail
@@ -89,7 +89,7 @@ limit=()
 echo "Playing $what in DOSBox${seconds:+ for $seconds seconds each}:"
 echo "  the original through the PC speaker..."
 # A game that finds a Covox might play on it: the original gets none.
-bash "$root/tests/dos/capture.sh" --set speaker.disney=false "${limit[@]}" \
+bash "$root/tools/capture/capture.sh" --set speaker.disney=false "${limit[@]}" \
   "$run/original" "$run/dosbox-original" <<EOF || die "the original's run in DOSBox failed"
 @fast
 WARMUP.COM > NUL
@@ -98,7 +98,7 @@ $name
 @stop
 EOF
 echo "  the converted copy through VUNTA.COM and the Covox..."
-bash "$root/tests/dos/capture.sh" "${limit[@]}" "$run/converted" "$run/dosbox-converted" <<EOF || die "the converted copy's run in DOSBox failed"
+bash "$root/tools/capture/capture.sh" "${limit[@]}" "$run/converted" "$run/dosbox-converted" <<EOF || die "the converted copy's run in DOSBox failed"
 @fast
 VUNTA.COM > VUNTA.TXT
 @record converted-covox
@@ -118,7 +118,7 @@ echo "  converted-covox.wav   the converted copy on the Covox"
 echo "  picture.png           both as frequency over time, the original above"
 echo
 echo "The notes measured in each (pitch in Hz, length in ms):"
-"$python" "$root/tests/dos/sound.py" compare "$out/original-speaker.wav" "$out/converted-covox.wav" \
+"$python" "$root/tools/capture/sound.py" compare "$out/original-speaker.wav" "$out/converted-covox.wav" \
   ${seconds:+--cut}
 status=$?
 echo
