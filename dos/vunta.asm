@@ -132,6 +132,7 @@ old_clock:      dd      0
 rtc:    db      1                       ; 0: timed by timer 0 (PC, XT, or /T)
 ; What the sample rate sets (install fills them in for 8192 Hz >> rate_shift).
 rate_shift: db  0
+smooth: db      1                       ; edges band-limited (at 8192 Hz only)
 tick_clocks: dw STEP64                  ; timer clocks a tick, in 1/64
 unit:   dd      UNIT                    ; half a timer clock, in 1/2^32 tick
 min_divisor: dw 0                       ; the shortest period longer than two ticks
@@ -152,7 +153,7 @@ locking: db     0                       ; ticks left of the lock-on
 ticks:  dw      0
 quiet:  dw      0                       ; ticks left before the clock stops
 watch:  dw      0                       ; ticks and BIOS clock when a call last
-watch_clock: dw 0                       ; saw the clock move
+watch_bios: dw 0                       ; saw the clock move
 speaker: db     0                       ; the program's bits 0 (gate) and 1 (data)
 mode:   db      LEVEL_LOW               ; what the DAC plays: one of
 LEVEL_LOW       equ     0               ; data bit off
@@ -177,7 +178,7 @@ mean:   dw      0                       ; the samples' mean, in 1/256
 center: db      MIDDLE                  ; the level the samples swing around
 based:  dw      0                       ; CLI: ticks when base was taken, + 1
 base:   dw      0                       ; CLI: timer channel 0's count then
-clock:  dw      0                       ; CLI: the BIOS clock at the last call
+bios_seen: dw   0                       ; CLI: the BIOS clock at the last call
 due:    dd      0                       ; CLI: 1/64 timer clocks not yet written
 
 ; How far a tick's sample is pulled toward the middle by an edge of the
@@ -185,6 +186,14 @@ due:    dd      0                       ; CLI: 1/64 timer clocks not yet written
 ; residue (HIGH - LOW) / 2 * x^2, where x (0..1) is how near the edge is,
 ; in 64 steps. It takes the fold-back of the harmonics above half the
 ; sample rate out of a tone.
+; At the slower rates, without polyBLEP: the share of the tick before the
+; edge, (HIGH - LOW) * x, the level a speaker cone would average to.
+box:
+%assign i 0
+%rep 64
+        db      ((HIGH - LOW) * (2 * i + 1) + 64) / 128
+%assign i i + 1
+%endrep
 blep:
 %assign i 0
 %rep 64
@@ -193,7 +202,7 @@ blep:
 %endrep
 
 ; INT 60h: OUT 42h,AL.
-int60:  out     42h, al
+int60:  out     TIMER2, al
         push    ax
         push    bx
         push    cx
@@ -331,7 +340,7 @@ int61:  push    ax
         pop     ds
         mov     ah, al
         and     al, 0FDh
-        out     61h, al
+        out     SPEAKER, al
         and     ah, 03h
         mov     al, [speaker]
         mov     [speaker], ah
@@ -352,7 +361,7 @@ int61:  push    ax
         call    wake
         jmp     short .done
 .direct:
-        call    direct
+        call    cli_call
 .done:  pop     bp
         pop     ds
         pop     dx
@@ -362,7 +371,7 @@ int61:  push    ax
         iret
 
 ; INT 62h: IN AL,61h.
-int62:  in      al, 61h
+int62:  in      al, SPEAKER
         and     al, 0FDh
         test    byte [cs:speaker], 02h
         jz      .done
@@ -374,59 +383,111 @@ int62:  in      al, 61h
 ; program has chosen another register (71h reads anything but C0h, the
 ; periodic and interrupt flags) does the tick choose C again, and then gives
 ; the program its choice back if it was about to use it.
-int70:  cmp     byte [cs:running], 0
-        jne     .mine
+; Two handlers: int70 for the band-limited tone at 8192 Hz, int70_plain
+; for the slower rates, where an edge is smoothed over its own tick only
+; (the share of the tick each level had) and in line, as the tick's work must
+; stay small there. The common tick, a tone with no edge near, runs in short
+; with all the driver's data reached through CS.
+; The stack while select runs (it gives the program's AL back):
+;   SP+0 select's DS, +2 its BX, +4 the return into int70, +6 int70's DS,
+;   +8 the program's AX, +10 its IP, +12 its CS, +14 its flags.
+%macro rtc_handler 1                    ; %1: 1 for polyBLEP edges
+        cmp     byte [cs:running], 0
+        jne     %%mine
         jmp     far [cs:old_clock]
-.mine:  push    ax
-        push    ds
-        xor     ax, ax
-        mov     ds, ax
-        test    byte [WAIT_FLAG], 01h
-        jnz     .waits
-        in      al, CMOS_DATA
+%%mine: push    ax
+        mov     al, [cs:ticks]          ; a BIOS wait's tick is due
+        test    al, [cs:wait_mask]
+        jz      %%wait_due
+%%ack:  in      al, CMOS_DATA
         cmp     al, RTC_C_TICK
-        jne     .select
-; The common tick, a tone with no edge near, in short (DS still 0).
-.acked: cmp     byte [cs:mode], TONE
-        jne     .full
-        cmp     word [cs:left + 2], 2
-        jl      .full
+        jne     %%select
+%%acked:
+        cmp     byte [cs:mode], TONE
+        jne     %%full
         dec     word [cs:left + 2]
-        inc     word [cs:ticks]
+        js      %%edge
         mov     al, [cs:output]
+%if %1
+        cmp     word [cs:left + 2], 0   ; an edge within the coming tick
+        je      %%edge
+%endif
+%%put:  inc     word [cs:ticks]
         push    dx
         mov     dx, [cs:port]
         out     dx, al
         pop     dx
-.eoi:   mov     al, EOI
+%%eoi:  mov     al, EOI
         out     PIC2_CMD, al
         out     PIC1_CMD, al
-.out:   pop     ds
         pop     ax
         iret
-.full:  push    cs
+%if %1
+%%edge: inc     word [cs:left + 2]      ; tick (and tone) step it again
+%else
+%%edge: push    bx                      ; the share: see tone
+        mov     bl, [cs:left + 1]
+        shr     bl, 1
+        shr     bl, 1
+        xor     bh, bh
+        mov     ah, [cs:box + bx]
+        mov     bx, [cs:half]
+        add     [cs:left], bx
+        mov     bx, [cs:half + 2]
+        adc     [cs:left + 2], bx
+        pop     bx
+        xor     byte [cs:output], HIGH ^ LOW
+        mov     al, [cs:output]
+        cmp     al, MIDDLE
+        jb      %%up
+        sub     al, ah
+        jmp     short %%put
+%%up:   add     al, ah
+        jmp     short %%put
+%endif
+%%full: push    ds
+        push    cs
         pop     ds
         call    tick
-        jmp     short .eoi
-.select:
-        call    select
-        jmp     short .acked
-; A BIOS wait runs: every eighth tick its handler counts, reads register C
-; and ends the interrupt, and clears the enable bit when the wait is over.
-.waits: push    cs
         pop     ds
-        mov     al, [ticks]
-        test    al, [wait_mask]
-        jnz     .own
+        jmp     short %%eoi
+%%select:
+        push    ds
+        call    select
+        pop     ds
+        jmp     short %%acked
+; A BIOS wait runs: every eighth tick at 8192 Hz (fourth at 4096, second at
+; 2048) its handler counts, reads register C and ends the interrupt, and
+; clears the enable bit when the wait is over.
+%%wait_due:
+        push    ds
+        xor     ax, ax
+        mov     ds, ax
+        test    byte [WAIT_FLAG], 01h
+        pop     ds
+        jz      %%ack
+        push    ds
+        push    cs
+        pop     ds
         pushf
         call    far [old_clock]
         call    periodic_on
-        mov     al, 0Ch
-        out     70h, al
+        mov     al, RTC_C
+        out     CMOS_INDEX, al
         call    tick                    ; no end of interrupt from here
-        jmp     short .out
-.own:   call    select
-        jmp     short .full
+        pop     ds
+        pop     ax
+        iret
+%endmacro
+
+; The real-time clock's tick. The index at port 70h stays at register C
+; between ticks, so reading port 71h acknowledges the tick; only when a
+; program has chosen another register (71h reads anything but C0h, the
+; periodic and interrupt flags) does the tick choose C again, and then gives
+; the program its choice back if it was about to use it.
+int70:  rtc_handler 1
+int70_plain:
+        rtc_handler 0
 
 ; Timer 0's tick, where the machine has no real-time clock (or /T): timer 0
 ; runs at TIMER_DIV counts while the driver plays, and the old INT 08h gets
@@ -452,13 +513,13 @@ int08:  cmp     byte [cs:running], 0
         add     [counts], ax
         jc      .bios
         mov     al, 20h
-        out     20h, al
+        out     PIC1_CMD, al
         pop     ds
         pop     ax
         iret
 .given: push    cs
         pop     ds
-        call    quit
+        call    stop_playing
 .bios:  pop     ds
         pop     ax
 .pass:  jmp     far [cs:old_clock]
@@ -478,12 +539,20 @@ tone:   sub     word [left + 2], 1
         mov     al, [output]
         cmp     word [left + 2], 0
         je      .coming
-        ret
+.done:  ret
 .passed:
         push    bx
         xor     ah, ah
         mov     bl, [left + 1]
-        blep_pull
+        cmp     byte [smooth], 0
+        jne     .blep
+        shr     bl, 1                   ; at the slower rates the share of
+        shr     bl, 1                   ; the tick the old level had
+        xor     bh, bh
+        mov     ah, [box + bx]
+        jmp     short .flip
+.blep:  blep_pull
+.flip:
         xor     byte [output], HIGH ^ LOW
         mov     bx, [half]
         add     [left], bx
@@ -491,8 +560,12 @@ tone:   sub     word [left + 2], 1
         adc     [left + 2], bx
         cmp     word [left + 2], 0
         jne     .pulled
+        cmp     byte [smooth], 0
+        je      .pulled
         jmp     short .next
 .coming:
+        cmp     byte [smooth], 0
+        je      .done
         push    bx
         xor     ah, ah
 .next:  mov     bl, [left + 1]
@@ -538,7 +611,7 @@ tick:   inc     word [ticks]
         call    settle
 .quiet: dec     word [quiet]
         jnz     .done
-        jmp     stop
+        jmp     stop_clock
 .lock:  dec     byte [locking]
         jz      .second
         mov     al, [lock_ticks]
@@ -554,9 +627,9 @@ tick:   inc     word [ticks]
 
 ; Register C read through its index; if the interrupted code is about to read
 ; or write port 71h, the index it chose (in its AL) goes back to port 70h.
-select: mov     al, 0Ch
-        out     70h, al
-        in      al, 71h
+select: mov     al, RTC_C
+        out     CMOS_INDEX, al
+        in      al, CMOS_DATA
         push    bx
         push    ds
         mov     bx, sp
@@ -576,7 +649,7 @@ select: mov     al, 0Ch
         mov     bx, sp
         mov     al, [ss:bx + 6]         ; its AL
         pop     bx
-        out     70h, al
+        out     CMOS_INDEX, al
 .done:  ret
 
 ; AL: the DAC level of the speaker's input for the next sample.
@@ -610,23 +683,23 @@ wake:   mov     ax, [quiet_ticks]
         push    es
         xor     ax, ax
         mov     es, ax
-        mov     ax, [es:46Ch]
+        mov     ax, [es:BIOS_TICKS]
         pop     es
         mov     dx, [ticks]
         cmp     dx, [watch]
         jne     .moved
-        sub     ax, [watch_clock]
+        sub     ax, [watch_bios]
         cmp     ax, 2
         jb      .done
         cmp     byte [rtc], 0
         je      .again
-        mov     al, 0Ch
+        mov     al, RTC_C
         call    cmos_read
 .again:
-        mov     ax, [watch_clock]
+        mov     ax, [watch_bios]
         add     ax, 2
 .moved: mov     [watch], dx
-        mov     [watch_clock], ax
+        mov     [watch_bios], ax
 .done:  ret
 .start: call    ours
         jne     .done
@@ -638,55 +711,60 @@ wake:   mov     ax, [quiet_ticks]
         jne     .rtc
         mov     ax, [timer_div]
         jmp     timer0
-.rtc:   mov     al, 0Ah
+.rtc:   mov     al, RTC_A
         call    cmos_read
         and     al, 0F0h
         or      al, RTC_RATE
         add     al, [rate_shift]
         mov     ah, al
-        mov     al, 0Ah
+        mov     al, RTC_A
         call    cmos_write
         call    periodic_on
-        mov     al, 0Ch                 ; nothing pending, the index on C
+        mov     al, RTC_C                ; nothing pending, the index on C
         call    cmos_read
-        in      al, 0A1h                ; IRQ 8, and the cascade on IRQ 2
-        and     al, 0FEh
-        out     0A1h, al
-        in      al, 21h
-        and     al, 0FBh
-        out     21h, al
+        in      al, PIC2_MASK                ; IRQ 8, and the cascade on IRQ 2
+        and     al, ~IRQ8_BIT
+        out     PIC2_MASK, al
+        in      al, PIC1_MASK
+        and     al, ~CASCADE_BIT
+        out     PIC1_MASK, al
         ret
 
-; Whatever pairs or samples were under way are over.
-stop:   call    quit
+; The clock stops: register A's rate and register B's periodic interrupt
+; bit as found (the bit left on while a BIOS wait runs), or timer 0 back at
+; 65536 counts. Then stop_playing.
+stop_clock:
+        call    stop_playing
         cmp     byte [rtc], 0
         jne     .rtc
         xor     ax, ax                  ; timer 0 back to 65536 counts
         jmp     short timer0
 .rtc:   mov     ah, [reg_a]
-        mov     al, 0Ah
+        mov     al, RTC_A
         call    cmos_write
         push    es
         xor     ax, ax
         mov     es, ax
         mov     ah, [reg_b]
-        and     ah, 40h
+        and     ah, RTC_B_PERIODIC
         test    byte [es:WAIT_FLAG], 01h
         pop     es
         jz      .off
-        mov     ah, 40h
-.off:   mov     al, 0Bh
+        mov     ah, RTC_B_PERIODIC
+.off:   mov     al, RTC_B
         call    cmos_read
-        and     al, 0BFh
+        and     al, ~RTC_B_PERIODIC
         or      ah, al
-        mov     al, 0Bh
+        mov     al, RTC_B
         call    cmos_write
-        mov     al, 0Dh                 ; the index where the BIOS leaves it
-        out     70h, al
+        mov     al, RTC_D                ; the index where the BIOS leaves it
+        out     CMOS_INDEX, al
         ret
 
-; The driver plays no more (the clock as it is).
-quit:   mov     byte [running], 0
+; The driver plays no more, and whatever pairs or samples were under way
+; are over (the clock as it is).
+stop_playing:
+        mov     byte [running], 0
         mov     byte [locking], 0
         mov     byte [pending], 0
         mov     byte [stream], 0
@@ -695,51 +773,51 @@ quit:   mov     byte [running], 0
 
 ; Timer 0 to AX counts, square wave.
 timer0: push    ax
-        mov     al, 36h
-        out     43h, al
+        mov     al, SQUARE0
+        out     TIMER_CONTROL, al
         pop     ax
-        out     40h, al
+        out     TIMER0, al
         mov     al, ah
-        out     40h, al
+        out     TIMER0, al
         ret
 
 ; ZF set when the clock's vector (INT 70h, or 08h) points here.
 ours:   push    es
         push    ax
+        push    bx
         xor     ax, ax
         mov     es, ax
-        cmp     byte [rtc], 0
-        je      .timer
-        cmp     word [es:70h * 4], int70
+        mov     bl, [clock_vector]
+        xor     bh, bh
+        shl     bx, 1
+        shl     bx, 1
+        mov     ax, [clock_handler]
+        cmp     [es:bx], ax
         jne     .no
         mov     ax, cs
-        cmp     [es:70h * 4 + 2], ax
-        jmp     short .no
-.timer: cmp     word [es:08h * 4], int08
-        jne     .no
-        mov     ax, cs
-        cmp     [es:08h * 4 + 2], ax
-.no:    pop     ax
+        cmp     [es:bx + 2], ax
+.no:    pop     bx
+        pop     ax
         pop     es
         ret
 
 cmos_read:
-        out     70h, al
-        in      al, 71h
+        out     CMOS_INDEX, al
+        in      al, CMOS_DATA
         ret
 ; AL: the register, AH: its new value.
 cmos_write:
-        out     70h, al
+        out     CMOS_INDEX, al
         mov     al, ah
-        out     71h, al
+        out     CMOS_DATA, al
         ret
 ; Register B's periodic interrupt enable bit set.
 periodic_on:
-        mov     al, 0Bh
+        mov     al, RTC_B
         call    cmos_read
-        or      al, 40h
+        or      al, RTC_B_PERIODIC
         mov     ah, al
-        mov     al, 0Bh
+        mov     al, RTC_B
         jmp     short cmos_write
 
 ; Control bit 1 up, then down: one falling edge.
@@ -754,34 +832,37 @@ pulse:  push    dx
         pop     dx
         ret
 
-; INT 61h with the clock stopped: the samples due since the last call are
-; written now, the level held until this call, so the DAC keeps its steady
-; rate. A tick since then (the clock runs after all) or a pause of two BIOS
-; ticks starts the count anew. With timer 0 as the clock, the driver stops
-; its own sound first (timer 0 back at 65536, which the count needs), and
-; stays silent while a program has taken INT 08h over.
-direct: cmp     byte [rtc], 0
-        jne     .clock
+; INT 61h with interrupts off, or the clock not ours: the samples due
+; since the last call are written now, the level held until this call, so
+; the DAC keeps its steady rate (catch_up). A tick since then (the clock runs
+; after all) or a pause of two BIOS ticks starts the count anew. With timer 0
+; as the clock, the driver stops its own sound first (timer 0 back at 65536,
+; which the count needs), and stays silent while a program has taken INT 08h
+; over.
+cli_call:
+        cmp     byte [rtc], 0
+        jne     .since
         call    ours
         je      .own
         ret
 .own:   cmp     byte [running], 0
-        je      .clock
-        call    stop
-.clock: push    es
+        je      .since
+        call    stop_clock
+.since: push    es
         xor     ax, ax
         mov     es, ax
-        mov     ax, [es:46Ch]
+        mov     ax, [es:BIOS_TICKS]
         pop     es
         mov     bx, ax
-        sub     ax, [clock]
-        mov     [clock], bx
+        sub     ax, [bios_seen]
+        mov     [bios_seen], bx
         cmp     ax, 2
         jae     .base
         mov     ax, [ticks]
         inc     ax
         cmp     ax, [based]
-        je      .catch
+        jne     .base
+        jmp     catch_up
 .base:  call    count
         mov     [base], ax
         mov     ax, [ticks]
@@ -793,13 +874,18 @@ direct: cmp     byte [rtc], 0
         cmp     byte [rtc], 0           ; the clock will lock on, once it ticks
         je      .timer
         call    ours
-        je      .wake
+        jne     .timer
+        call    settle
+        jmp     wake
 .timer: cmp     byte [running], 0
-        jne     .done
-; The Covox may be off: the lock-on here, the edges a lock-on's time apart
-; and then LOCK_SAMPLES samples a tick apart, from which DOSBox measures the
-; rate (the samples of later calls come in bursts).
-.lock:  mov     byte [locking], 0
+        je      cli_lock
+        jmp     settle
+
+; With interrupts off the Covox may be off: the lock-on here, the edges a
+; lock-on's time apart and then LOCK_SAMPLES samples a tick apart, from which
+; DOSBox measures the rate (the samples of later calls come in bursts).
+cli_lock:
+        mov     byte [locking], 0
         call    settle
         call    advance
         xor     ax, ax
@@ -809,23 +895,24 @@ direct: cmp     byte [rtc], 0
         mov     cl, [lock_ticks]
         xor     ch, ch
         dec     cx
-        call    steps
+        call    wait_ticks
         call    pulse
         mov     cx, LOCK_SAMPLES
 .feed:  push    cx
         mov     cx, 1
-        call    steps
+        call    wait_ticks
         call    level
         mov     dx, [port]
         out     dx, al
         pop     cx
         loop    .feed
-        jmp     short .done
-.wake:  call    settle
-        jmp     wake
-.catch: mov     al, [lock_ticks]
+        jmp     settle
+
+; The samples due since the last call under CLI, by timer 0's count.
+catch_up:
+        mov     al, [lock_ticks]
         cmp     [locking], al
-        je      .lock                   ; the clock started but has not ticked
+        je      cli_lock                ; the clock started but has not ticked
         call    advance
         mov     ax, [due]               ; CX samples due, the rest kept
         mov     dx, [due + 2]
@@ -856,16 +943,17 @@ direct: cmp     byte [rtc], 0
 .done:  jmp     settle
 
 ; Waits for CX ticks' time by timer 0's count.
-steps:  call    advance
+wait_ticks:
+        call    advance
         cmp     word [due + 2], 0
-        jne     .step
+        jne     .one
         mov     ax, [tick_clocks]
         cmp     [due], ax
-        jb      steps
-.step:  mov     ax, [tick_clocks]
+        jb      wait_ticks
+.one:   mov     ax, [tick_clocks]
         sub     [due], ax
         sbb     word [due + 2], 0
-        loop    steps
+        loop    wait_ticks
         ret
 
 ; The timer clocks since the last count go to due.
@@ -887,11 +975,11 @@ advance:
         ret
 
 ; AX: timer channel 0's count.
-count:  mov     al, 0                   ; latch it
-        out     43h, al
-        in      al, 40h
+count:  mov     al, LATCH0              ; latch it
+        out     TIMER_CONTROL, al
+        in      al, TIMER0
         mov     ah, al
-        in      al, 40h
+        in      al, TIMER0
         xchg    al, ah
         ret
 resident_end:
@@ -928,11 +1016,12 @@ install:
         cmp     al, RTC_D_VALID
         jne     .timer
         cmp     byte [want_timer], 0
-        je      .clock
+        je      .measure
 .timer: mov     byte [rtc], 0
         mov     byte [clock_vector], TIMER_VECTOR
         mov     word [clock_handler], int08
-.clock: call    measure
+.measure:
+        call    measure
         call    set_rate
         mov     al, RTC_A
         call    cmos_read
@@ -1072,6 +1161,12 @@ set_rate:
         inc     cl
 .chosen:
         mov     [rate_shift], cl
+        jcxz    .smooth
+        mov     byte [smooth], 0        ; the work of a polyBLEP would not fit
+        cmp     byte [rtc], 0
+        je      .smooth
+        mov     word [clock_handler], int70_plain
+.smooth:
         mov     ax, STEP64
         mov     dx, UNIT >> 16
         mov     bx, UNIT & 0FFFFh
@@ -1186,7 +1281,7 @@ unload: call    find_resident
         cli
         cmp     byte [running], 0
         je      .stopped
-        call    stop
+        call    stop_clock
         cmp     byte [rtc], 0
         je      .stopped
         in      al, PIC2_MASK
@@ -1384,8 +1479,9 @@ msg_twice:      db 'VUNTA is already loaded.', 13, 10, '$'
 msg_absent:     db 'VUNTA is not loaded.', 13, 10, '$'
 msg_unloaded:   db 'VUNTA unloaded.', 13, 10, '$'
 msg_timer:      db 'Sound timed by timer 0, as on a PC or XT.', 13, 10, '$'
-msg_slow:       db 'A slow machine: 4096 samples a second, tones up to 2 kHz.', 13, 10, '$'
-msg_slower:     db 'A very slow machine: 2048 samples a second, tones up to 1 kHz.', 13, 10, '$'
+msg_slow:       db 'A slow machine: 4096 samples a second, tones above 1.5 kHz rough.', 13, 10, '$'
+msg_slower:     db 'A very slow machine: 2048 samples a second, tones above 750 Hz rough,', 13, 10
+                db 'above 1 kHz a steady level.', 13, 10, '$'
 msg_taken:      db 'VUNTA cannot be unloaded: INT $'
 msg_taken_end:  db 'h no longer points to it.', 13, 10
                 db 'Unload the program loaded after it first.', 13, 10, '$'

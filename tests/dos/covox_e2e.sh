@@ -6,7 +6,9 @@
 #             a Covox (DOSBox's disney=true at 378h), and checks that the notes
 #             match (tools/capture/sound.py); then a converted program that flips
 #             the speaker bit itself at known rates, heard at those rates, with
-#             the BIOS clock ticking at 18.2 Hz.
+#             the BIOS clock ticking at 18.2 Hz; and eight notes from 262 to
+#             1999 Hz, each no rougher on the Covox than on the speaker (foreign
+#             tone, the fold-back of a square wave's harmonics).
 #   styles:   the ways games play the speaker, each captured from the original
 #             on the speaker and from the converted copy through the driver:
 #             music from the program's own 140 Hz timer interrupt (its handler
@@ -21,7 +23,10 @@
 #             tone too high for its sample rate heard as a steady level, the
 #             vectors, clock registers and interrupt masks after /U, and the
 #             sample tune timed by timer 0 (/T) before and after a program
-#             that takes the timer over.
+#             that takes the timer over. Then on slower machines (3000 and
+#             1000 cycles), where the driver picks a lower rate: what it says,
+#             the delay loop's speed while it plays, and at 3000 cycles the
+#             notes up to 1492 Hz at their pitch and length.
 #   driver:   what a converted program gets back from the driver's interrupts
 #             (registers, flags, the speaker bits) and what reaches the ports;
 #             loading twice, /P, /U, /?, bad switches, and an unload refused
@@ -47,6 +52,8 @@ assemble "$here"/*.asm "$root/tools/dos/spklog.asm" "$root/samples/tune.asm"
 
 loaded='VUNTA Covox driver loaded, port 378h.'
 unloaded='VUNTA unloaded.'
+slow='A slow machine: 4096 samples a second, tones above 1.5 kHz rough.'
+slower='A very slow machine: 2048 samples a second, tones above 750 Hz rough,\nabove 1 kHz a steady level.'
 own_timer_hz=139.996   # the programs' own timer interrupt (fasttimer.inc)
 sound() {  # title sound.py arguments...: the check that sound.py finds the captures alike
   local title=$1
@@ -55,7 +62,7 @@ sound() {  # title sound.py arguments...: the check that sound.py finds the capt
 }
 case $case_name in
 sound)
-  keep_originals TUNE TOGGLE
+  keep_originals TUNE TOGGLE NOTES
   # DOSBox starts the first sound of its speaker late (its first note sounded
   # 25 ms short), so the original plays once before it is captured.
   dosbox_run <<EOF
@@ -64,12 +71,18 @@ OTUNE.COM > WARM.TXT
 @record original
 OTUNE.COM > ORIG.TXT
 @stop
+@record onotes
+ONOTES.COM
+@stop
 VUNTA.COM > LOAD.TXT
 @record converted
 TUNE.COM > CONV.TXT
 @stop
 @record toggle
 TOGGLE.COM > TOGGLE.TXT
+@stop
+@record notes
+NOTES.COM
 @stop
 VUNTA.COM /U > UNLOAD.TXT
 EOF
@@ -79,11 +92,13 @@ EOF
   expect_file TOGGLE.TXT 'INT 08h hook: 18 calls in 18 ticks.'
   expect_file UNLOAD.TXT "$unloaded"
   # Without the captures (the run failed, said above) there is nothing to measure.
-  [ -f "$work/toggle.wav" ] || finish
+  [ -f "$work/notes.wav" ] || finish
   sound "the converted tune on the Covox sounds as the original on the speaker" \
     tune "$work/original.wav" "$work/converted.wav" "${tune_divisors[@]}"
   sound "the speaker bit flipped at each clock tick, then at 1024 Hz, is heard at those rates" \
     toggle "$work/toggle.wav" 18 1024
+  sound "eight notes up to 1999 Hz: no more than 3 dB more foreign tone on the Covox than on the speaker" \
+    purity "$work/onotes.wav" "$work/notes.wav"
   ;;
 styles)
   # Fixed 30000 cycles: the load the driver puts on a delay loop is measured
@@ -139,7 +154,7 @@ styles)
   done
   ;;
 machine)
-  keep_originals WAIT LOAD CMOS TUNE TIMER TICKS HIGH
+  keep_originals WAIT LOAD CMOS TUNE TIMER TICKS HIGH NOTES
   dosbox_run --set "cpu.cycles=fixed 30000" <<EOF
 STATE.COM > BEFORE.TXT
 OWAIT.COM > OWAIT.TXT
@@ -172,6 +187,22 @@ TICKS.COM
 @stop
 VUNTA.COM /U > UNLOADT0.TXT
 STATE.COM > AFTERT0.TXT
+CONFIG -set "cpu cycles=fixed 3000"
+OLOAD.COM > OLOAD3.TXT
+@record onotes3
+ONOTES.COM S
+@stop
+VUNTA.COM > LOAD3.TXT
+LOAD.COM T > LOADT3.TXT
+@record notes3
+NOTES.COM S
+@stop
+VUNTA.COM /U > UNLOAD3.TXT
+CONFIG -set "cpu cycles=fixed 1000"
+OLOAD.COM > OLOAD1.TXT
+VUNTA.COM > LOAD1.TXT
+LOAD.COM T > LOADT1.TXT
+VUNTA.COM /U > UNLOAD1.TXT
 EOF
   expect_file LOAD.TXT "$loaded"
   expect_file UNLOAD.TXT "$unloaded"
@@ -198,27 +229,60 @@ EOF
     sound "timed by timer 0: the BIOS clock ticks at 18.2 Hz" clock "$work/ticks.wav"
   fi
   turns() { tr -d '\r' <"$dos/$1" | sed -n 's/^Loop: \([0-9]*\) turns in 10 ticks\.$/\1/p'; }
-  load() {  # plain silent playing: the turns of a delay loop in 10 ticks
-    if [ -z "$1" ] || [ -z "$2" ] || [ -z "$3" ]; then cat "$dos/OLOAD.TXT" "$dos/LOADS.TXT" "$dos/LOADT.TXT"; return 1; fi
+  load() {  # cycles most-silent most-playing plain silent playing: the turns
+    # of a delay loop in 10 ticks; the loads as fractions at most, or - for
+    # a figure only reported
+    if [ -z "$4" ] || [ -z "$5" ] || [ -z "$6" ]; then cat "$dos/OLOAD.TXT" "$dos/LOADS.TXT" "$dos/LOADT.TXT"; return 1; fi
     "$python" -c '
 import sys
-plain, silent, playing = (int(a) for a in sys.argv[1:])
-print(f"delay loop in 10 ticks: {plain} turns without the driver, {silent} with it silent"
-      f" ({1 - silent / plain:.2%} load), {playing} while it plays a tone ({1 - playing / plain:.2%} load)")
-sys.exit(0 if abs(1 - silent / plain) <= 0.005 else 1)' "$1" "$2" "$3"
+cycles, most_silent, most_playing = sys.argv[1:4]
+plain, silent, playing = (int(a) for a in sys.argv[4:])
+print(f"at {cycles} cycles, delay loop in 10 ticks: {plain} turns without the driver, {silent} with it silent"
+      f" ({1 - silent / plain:.2%} of the processor), {playing} while it plays a tone ({1 - playing / plain:.2%},"
+      f" the loop {plain / playing - 1:+.2%} long)")
+fits = lambda share, most: most == "-" or share <= float(most)
+sys.exit(0 if fits(1 - silent / plain, most_silent) and fits(plain / playing - 1, most_playing) else 1)' "$@"
   }
-  check "the driver, silent, slows a delay loop by 0.5% at most" \
-    load "$(turns OLOAD.TXT)" "$(turns LOADS.TXT)" "$(turns LOADT.TXT)"
+  check "at 30000 cycles the driver takes nothing while silent (0.5% at most) and 4% at most while it plays" \
+    load 30000 0.005 0.04 "$(turns OLOAD.TXT)" "$(turns LOADS.TXT)" "$(turns LOADT.TXT)"
+  # Slower machines: the driver says what it picked, a delay loop runs at
+  # most 6% long at 3000 cycles while a tone plays (at 1000, reported), and
+  # notes up to 1.5 kHz keep their pitch and length at 3000 (4096 samples a
+  # second; nearer 2 kHz a tone beats against the rate).
+  expect_file LOAD3.TXT "$loaded\n$slow"
+  expect_file LOAD1.TXT "$loaded\n$slower"
+  expect_file UNLOAD3.TXT "$unloaded"
+  expect_file UNLOAD1.TXT "$unloaded"
+  check "at 3000 cycles a delay loop runs at most 6% long while the driver plays" \
+    load 3000 - 0.06 "$(turns OLOAD3.TXT)" "$(turns OLOAD3.TXT)" "$(turns LOADT3.TXT)"
+  check "at 1000 cycles (the figure reported)" \
+    load 1000 - - "$(turns OLOAD1.TXT)" "$(turns OLOAD1.TXT)" "$(turns LOADT1.TXT)"
+  if [ -f "$work/notes3.wav" ]; then
+    sound "at 3000 cycles, seven notes up to 1492 Hz keep their pitch and length" \
+      compare "$work/onotes3.wav" "$work/notes3.wav"
+  fi
   ;;
 driver)
   keep_originals CALLS
+  # The help as the source has it: the text from msg_help to its '$' in the
+  # committed VUNTA.COM (which dos.vunta_binary checks against vunta.asm),
+  # its lines joined by \n as the table below needs.
+  help=$("$python" -c '
+import sys
+com = open(sys.argv[1], "rb").read()
+start = com.index(b"VUNTA: Covox driver for programs")
+print(com[start:com.index(b"$", start)].decode("ascii").rstrip("\r\n").replace("\r\n", "\\n"))' "$dos/VUNTA.COM")
   # What each command writes and its exit code, in the order they run:
   # file | command | exit code (- not checked) | what it writes (\n between
   # lines, <FILE: the lines of that file in tests/dos)
   commands="ABSENT|VUNTA.COM /U|1|VUNTA is not loaded.
-HELP|VUNTA.COM /?|0|<vunta_help.txt
+HELP|VUNTA.COM /?|0|$help
 BAD|VUNTA.COM /X|1|Unknown switch. VUNTA /? shows the switches.
 BADPORT|VUNTA.COM /P:37G|1|Give the port in hex, for example /P:378.
+P43|VUNTA.COM /P:43|1|VUNTA cannot use port 43h: it is no printer port's data port\n(378, 278, 3BC, or one the BIOS found).
+P20|VUNTA.COM /P=20|1|VUNTA cannot use port 20h: it is no printer port's data port\n(378, 278, 3BC, or one the BIOS found).
+P3F8|VUNTA.COM /P:3F8|1|VUNTA cannot use port 3F8h: it is no printer port's data port\n(378, 278, 3BC, or one the BIOS found).
+P379|VUNTA.COM /P:379|1|VUNTA cannot use port 379h: it is no printer port's data port\n(378, 278, 3BC, or one the BIOS found).
 P278|VUNTA.COM -p=278|0|VUNTA Covox driver loaded, port 278h.
 TWICE|VUNTA.COM|1|VUNTA is already loaded.
 U278|VUNTA.COM /u|0|$unloaded

@@ -1,6 +1,7 @@
-; notes.asm: eight notes from C4 to C7 (262 to 2093 Hz), each for 4 BIOS
+; notes.asm: eight notes from 262 to 1999 Hz (C4 to about B6), each for 6 BIOS
 ; ticks with a tick of silence after it: their pure tone is measured against
-; the speaker's (sound.py purity).
+; the speaker's (sound.py purity). NOTES S (any argument) plays the seven up
+; to 1492 Hz only, what a slow machine plays clean at 4096 samples a second.
 ; Build: nasm -f bin -o NOTES.COM notes.asm (then convert it with relso)
         cpu     8086
         org     100h
@@ -9,11 +10,14 @@ start:  mov     ax, 40h
         mov     es, ax
         call    next_tick
         mov     si, divisors
+        cmp     byte [80h], 0
+        je      .note
+        mov     word [last], 0
 .note:  lodsw
         or      ax, ax
         jz      .done
         call    tone_on
-        mov     cx, 4
+        mov     cx, 6
 .hold:  push    cx
         call    next_tick
         pop     cx
@@ -27,4 +31,5 @@ start:  mov     ax, 40h
 %include "putnum.inc"
 
 divisors:
-        dw      4560, 3619, 3043, 2280, 1810, 1140, 800, 570, 0
+        dw      4560, 3619, 3043, 2280, 1810, 1140, 800
+last:   dw      597, 0

@@ -24,6 +24,14 @@
       least, the pitch track within 1%, the length within 5%.
   sound.py steady CAPTURE.wav
       No tone, only steady levels (a tone too high for the driver's rate).
+  sound.py clicks ORIGINAL.wav CONVERTED.wav
+      Short sounds (clicks): every one of the original's heard in the
+      converted capture at the same time (within 15 ms, from the first), and
+      none there that the original lacks (a thump when a DAC level jumps).
+  sound.py purity ORIGINAL.wav CONVERTED.wav
+      The notes as with compare, and each converted note's foreign tone (the
+      energy below 3.9 kHz off the note's harmonics, against all of it) at
+      most 3 dB above the original's.
 
 All print what they measured and exit 1 when a check fails. The capture is
 read from its left channel. A square wave crosses the middle between its
@@ -79,13 +87,22 @@ def crossings(signal, rate):
 
 
 def runs(times, tolerance=0.15, slack=0.0):
-    """Splits crossing times into runs whose half periods stay within tolerance of the run's median (plus slack s)."""
+    """Splits crossing times into runs whose half periods stay within tolerance
+    of the run's median (plus slack s). A half period that only the slack lets
+    in starts a new run when the next one, too, lies beyond the tolerance on
+    the same side: a sample's jitter moves one crossing, which makes one half
+    period longer and the next shorter, while a new note changes both."""
     groups, current = [], [times[0]] if len(times) else []
-    for t in times[1:]:
+    for i in range(1, len(times)):
+        t = times[i]
         half = t - current[-1]
         halves = np.diff(current)
         usual = np.median(halves) if len(halves) else half
-        if half < NOTE_GAP_S and abs(half - usual) <= tolerance * usual + slack:
+        alike = half < NOTE_GAP_S and abs(half - usual) <= tolerance * usual + slack
+        if alike and abs(half - usual) > tolerance * usual and i + 1 < len(times):
+            after = times[i + 1] - t
+            alike = not ((after - usual) * (half - usual) > 0 and abs(after - usual) > tolerance * usual)
+        if alike:
             current.append(t)
         else:
             groups.append(current)
@@ -343,6 +360,69 @@ def check_pwm(original_path, converted_path):
     return failures
 
 
+CLICK_MATCH_S = 0.015
+
+
+def clicks(path, window=0.02, gap=0.01, share=0.25):
+    """Start times (s) of the short sounds in a capture: where the signal,
+    less its average over WINDOW s (a slow drift of the level is none),
+    strays by more than SHARE of its largest stray; strays less than GAP s
+    apart are one sound."""
+    signal, rate = load(path)
+    stray = np.abs(signal - np.convolve(signal, np.ones(int(rate * window)) / int(rate * window), mode="same"))
+    edge = int(rate * window)
+    stray[:edge] = stray[-edge:] = 0
+    loud = np.flatnonzero(stray > share * stray.max()) / rate
+    if not len(loud):
+        return np.array([])
+    return loud[np.concatenate(([0], np.flatnonzero(np.diff(loud) > gap) + 1))]
+
+
+def check_clicks(original_path, converted_path):
+    original, converted = clicks(original_path), clicks(converted_path)
+    if not len(original) or not len(converted):
+        return ["no sound in a capture"]
+    shift = converted[0] - original[0]
+    heard = [any(abs(c - shift - o) <= CLICK_MATCH_S for c in converted) for o in original]
+    extra = [c for c in converted if not any(abs(c - shift - o) <= CLICK_MATCH_S for o in original)]
+    print(f"clicks: {len(original)} in the original, {sum(heard)} of them heard in the converted"
+          f" capture, {len(extra)} extra there" + (f" (at {', '.join(f'{c:.3f}' for c in extra)} s)" if extra else ""))
+    failures = [f"the click at {o:.3f} s is not heard" for o, h in zip(original, heard) if not h]
+    return failures + [f"an extra click at {c:.3f} s" for c in extra]
+
+
+FOREIGN_BAND_HZ = 3900
+FOREIGN_MORE_DB = 3.0
+
+
+def foreign_tone(path):
+    """(pitch Hz, dB) of each note: the energy below FOREIGN_BAND_HZ off its
+    harmonics against all of it there, over the middle 60% of the note."""
+    signal, rate = load(path)
+    found = []
+    for pitch, length, start in notes(path):
+        part = signal[int((start + 0.2 * length) * rate):int((start + 0.8 * length) * rate)]
+        power = np.abs(np.fft.rfft((part - part.mean()) * np.hanning(len(part)))) ** 2
+        bins = np.fft.rfftfreq(len(part), 1 / rate)
+        band = (bins > 20) & (bins < FOREIGN_BAND_HZ)
+        harmonic = np.zeros(len(bins), dtype=bool)
+        for k in range(1, int(FOREIGN_BAND_HZ / pitch) + 2):
+            harmonic |= np.abs(bins - k * pitch) < max(12, 0.01 * k * pitch)
+        found.append((pitch, 10 * np.log10(power[band & ~harmonic].sum() / power[band].sum())))
+    return found
+
+
+def check_purity(original_path, converted_path):
+    failures = compare(original_path, converted_path, False)
+    original, converted = foreign_tone(original_path), foreign_tone(converted_path)
+    print("note | foreign tone: original dB  converted dB  more")
+    for i, ((pitch, o), (_, c)) in enumerate(zip(original, converted)):
+        print(f"{i + 1:4} | {pitch:8.1f} Hz: {o:11.1f} {c:13.1f} {c - o:+5.1f}")
+        if not c - o <= FOREIGN_MORE_DB:
+            failures.append(f"note {i + 1}: {c - o:+.1f} dB more foreign tone than the original's")
+    return failures
+
+
 def check_steady(path):
     """No tone: in nine 5 ms windows of ten the level stays within 2% of full scale."""
     signal, rate = load(path)
@@ -367,6 +447,10 @@ def main(argv):
         failures = check_sweep(argv[2], argv[3])
     elif len(argv) == 4 and argv[1] == "pwm":
         failures = check_pwm(argv[2], argv[3])
+    elif len(argv) == 4 and argv[1] == "clicks":
+        failures = check_clicks(argv[2], argv[3])
+    elif len(argv) == 4 and argv[1] == "purity":
+        failures = check_purity(argv[2], argv[3])
     elif len(argv) == 3 and argv[1] == "steady":
         failures = check_steady(argv[2])
     else:
