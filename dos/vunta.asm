@@ -15,13 +15,23 @@
 ; wave of 1193182/divisor Hz, with the gate off it follows bit 1 itself
 ; (programs that move the speaker cone by hand), and with data off it is low.
 ;
+; A tone's DAC level is its square wave as a DAC should render it: each edge
+; band-limited by a two-sample polyBLEP (blep), so the harmonics above half
+; the sample rate do not fold back as a rough, foreign tone.
+;
 ; The time base is the real-time clock's periodic interrupt (IRQ 8, INT 70h)
-; at 8192 Hz, one DAC write a tick. Timer channel 0 stays the program's: a
+; at 8192 Hz, one DAC write a tick. On a slower machine, where 8192 ticks a
+; second would take too much of it, the driver runs at 4096 or 2048 Hz and
+; smooths each edge over its own tick only (box); it measures a tick's cost
+; at loading (measure, set_rate). Timer channel 0 stays the program's: a
 ; game that sets its own rate and INT 08h handler keeps both, and the BIOS
 ; clock is untouched. The clock runs only while something can be heard and
 ; stops after QUIET ticks of silence, so a silent program pays nothing. While
 ; the BIOS waits (INT 15h functions 83h and 86h, flag at 0040:00A0) its own
 ; INT 70h handler still gets every eighth tick, 1024 a second as it expects.
+; A program that moves the speaker bit by hand (the gate off) is heard as
+; the share of each tick the bit was high (share), its INT 61h calls marking
+; the moments: 1-bit samples faster than the ticks become levels.
 ;
 ; Samples: timer channel 2 in mode 0, low byte only, takes one byte per tick
 ; of a fast timer; its output is high for a time that follows the byte, which
@@ -39,9 +49,10 @@
 ;
 ; DOSBox's Covox (disney=true) plays port writes only after two falling edges
 ; on control bit 1, 0.01 to 2 ms apart, then measures the rate of the data
-; writes and plays at that rate; it switches off after 100 ms without a write.
-; So each start sends the two edges LOCK_TICKS ticks apart before the first
-; sample. A real Covox listens to the data lines only and ignores them.
+; writes and plays at that rate; it switches off after 100 ms without a write,
+; resting at the DAC's middle. So each start sends the two edges at once
+; (lock_on), and the speaker's rest is the DAC's middle. A real Covox listens
+; to the data lines only and ignores the edges.
 ;
 ; A PC or XT has no real-time clock (nor does the driver use it with /T):
 ; timer channel 0 is then the clock, at TIMER_DIV counts while the driver
@@ -50,6 +61,29 @@
 ; vector is its own again.
 ;
 ; Build: nasm -f bin -o VUNTA.COM vunta.asm
+;
+; The map. Resident, at interrupt time:
+;   int60  OUT 42h: take (a sample byte) or divisor (a pair), then settle
+;          (what the DAC plays: mode) and wake (starts the clock: lock_on).
+;   int61  OUT 61h: settle and wake; counts bit 1 for share; with interrupts
+;          off, cli_call: catch_up writes the samples due by timer 0, or
+;          cli_lock starts the Covox first.
+;   int62  IN 61h.
+;   int70 / int70_plain  the real-time clock's tick: a tone's common tick in
+;          line, else tick; select when a program chose another CMOS
+;          register; the BIOS's own handler during its waits.
+;   int08  timer 0's tick where it is the clock (no real-time clock, or /T):
+;          tick, and the old INT 08h at the BIOS's rate.
+;   tick   one sample: tone (polyBLEP or box edges), level (steady levels,
+;          samples), share (bit 1 by hand); after QUIET silent ticks
+;          stop_clock, which calls stop_playing.
+;   Helpers: ours (is the clock's vector ours), count and advance (timer 0),
+;   wait_ticks, pulse, cmos_read, cmos_write, periodic_on, timer0.
+; Once, at loading, not kept (after resident_end):
+;   install: parse (the switches; unload for /U, help for /?), find_resident,
+;   printer_port (a /P: port), measure with probe and set_rate (the rate),
+;   then the vectors from the table vectors; unload puts them back from the
+;   resident copy's table.
         cpu     8086
         org     100h
 
@@ -61,7 +95,7 @@ UNIT            equ     (1 << 44) / 1193182 ; half a timer clock in 1/65536 tick
 TIMER_DIV       equ     146             ; timer 0 as the clock: 8172 Hz
 WAIT_EVERY      equ     8               ; ticks for each tick of the BIOS's 1024 Hz wait
 QUIET           equ     1024            ; ticks of silence before the clock stops: 125 ms
-LOCK_TICKS      equ     14              ; ticks from the first edge to the second: 1.6 ms
+LOCK_READS      equ     160             ; port reads from the first edge to the second: 0.16 ms
 PWM_GAP         equ     16              ; ticks without a byte that end a stream: 2 ms
 STREAM_GAP      equ     2               ; ticks between sample bytes at most
 STREAM_MIN      equ     4               ; low bytes so close in a row make a stream
@@ -99,9 +133,13 @@ WAIT_FLAG       equ     4A0h            ; 0000:04A0, 0040:00A0: a BIOS wait is r
 LPT1            equ     408h            ; 0000:0408: LPT1's data port, or 0
 UNIT_TIMER      equ     (1 << 31) / TIMER_DIV ; UNIT with timer 0 as the clock
 ; Not 0: DOSBox drops a last sample of 0 when its Covox buffer runs short.
-LOW             equ     20h             ; DAC level of a speaker input at 0
-HIGH            equ     0E0h            ; and at 1
-MIDDLE          equ     80h             ; a tone above half the sample rate
+; The speaker's rest is the DAC's middle, where DOSBox's Covox rests while
+; off: so the start and the stop of the clock move no level (no thump), and
+; a tone swings up from the rest, as the speaker's does.
+LOW             equ     80h             ; DAC level of a speaker input at 0
+HIGH            equ     0FFh            ; and at 1
+MIDDLE          equ     80h             ; the level sampled sound swings around
+WAVE_MIDDLE     equ     (LOW + HIGH) / 2 ; a tone above half the sample rate
 
 start:  jmp     install
 signature:
@@ -139,7 +177,7 @@ min_divisor: dw 0                       ; the shortest period longer than two ti
 timer_div: dw   TIMER_DIV               ; timer 0 as the clock: counts a tick
 wait_mask: db   WAIT_EVERY - 1          ; ticks between BIOS wait ticks, less 1
 quiet_ticks: dw QUIET
-lock_ticks: db  LOCK_TICKS
+lock_reads: dw  LOCK_READS              ; longer than a tick
 pwm_gap: db     PWM_GAP
 
 counts: dw      0                       ; timer 0: counts since the old INT 08h ran
@@ -149,7 +187,10 @@ mask21: db      0
 mask_a1: db     0
 control: db     0                       ; the port's control register, bit 1 low
 running: db     0                       ; the clock ticks for the driver
-locking: db     0                       ; ticks left of the lock-on
+started: dw     0                       ; ticks when the clock started
+bit_sum: dw     0                       ; INT 61h calls since the last tick that
+bit_calls: dw   0                       ; found bit 1 high, and all of them
+bit_first: db   0                       ; bit 1 at the tick's start
 ticks:  dw      0
 quiet:  dw      0                       ; ticks left before the clock stops
 watch:  dw      0                       ; ticks and BIOS clock when a call last
@@ -161,7 +202,6 @@ LEVEL_HIGH      equ     1               ; gate off, data bit on
 LEVEL_MIDDLE    equ     2               ; a tone too high to carry
 TONE            equ     3               ; the square wave of the divisor
 SAMPLES         equ     4               ; the bytes written to port 42h
-LOCKING         equ     5               ; the lock-on: no sample
 ; Timer channel 2's output, followed in 1/65536 tick: a half period of the
 ; square wave lasts half (divisor * unit), and left counts down to its end.
 half:   dd      0
@@ -308,10 +348,7 @@ divisor:
 .done:  ret
 
 ; The mode from the speaker bits, the samples and the divisor.
-settle: mov     ah, LOCKING
-        cmp     byte [locking], 0
-        jne     .set
-        mov     ah, LEVEL_LOW
+settle: mov     ah, LEVEL_LOW
         mov     al, [speaker]
         test    al, 02h
         jz      .set
@@ -329,6 +366,10 @@ settle: mov     ah, LOCKING
         ret
 
 ; INT 61h: OUT 61h,AL. A gate that rises starts channel 2 anew, output high.
+; Its stack frame, BP = SP after the pushes:
+;   BP+0 BP, +2 DS, +4 DX, +6 CX, +8 BX, +10 AX, +12 the caller's IP, +14 its
+;   CS, +16 its flags (IF is bit 9: bit 1 of the byte at +17).
+CALLER_FLAGS_HIGH equ   17
 int61:  push    ax
         push    bx
         push    cx
@@ -344,20 +385,30 @@ int61:  push    ax
         and     ah, 03h
         mov     al, [speaker]
         mov     [speaker], ah
+        mov     cl, al                  ; the bits before
         not     al
         and     al, ah
         test    al, 01h
         jz      .kept
         mov     byte [output], HIGH
-        mov     ax, [half]
-        mov     [left], ax
-        mov     ax, [half + 2]
-        mov     [left + 2], ax
-.kept:  test    byte [bp + 12 + 5], 02h ; the caller's interrupt flag
+        mov     bx, [half]
+        mov     [left], bx
+        mov     bx, [half + 2]
+        mov     [left + 2], bx
+.kept:  test    byte [bp + CALLER_FLAGS_HIGH], 02h ; the caller's interrupt flag
         jz      .direct
         call    ours
         jne     .direct
-        call    settle
+        test    ah, 01h                 ; gate off: the bit itself is heard,
+        jnz     .heard                  ; and the tick plays the share of it
+        shr     cl, 1                   ; that was high since the last tick
+        and     cx, 1
+        cmp     word [bit_calls], 0
+        jne     .count
+        mov     [bit_first], cl
+.count: add     [bit_sum], cx
+        inc     word [bit_calls]
+.heard: call    settle
         call    wake
         jmp     short .done
 .direct:
@@ -438,7 +489,7 @@ int62:  in      al, SPEAKER
         pop     bx
         xor     byte [cs:output], HIGH ^ LOW
         mov     al, [cs:output]
-        cmp     al, MIDDLE
+        cmp     al, WAVE_MIDDLE
         jb      %%up
         sub     al, ah
         jmp     short %%put
@@ -574,7 +625,7 @@ tone:   sub     word [left + 2], 1
 .pulled:
         pop     bx
         mov     al, [output]
-        cmp     al, MIDDLE
+        cmp     al, WAVE_MIDDLE
         jb      .up
         sub     al, ah
         ret
@@ -582,8 +633,7 @@ tone:   sub     word [left + 2], 1
         ret
 
 ; A tick's work: one DAC write, and the clock stopped after QUIET ticks of
-; silence. The lock-on sends its first edge at the first tick and its second
-; LOCK_TICKS - 1 ticks later, and no sample meanwhile.
+; silence.
 tick:   inc     word [ticks]
 .play:  cmp     byte [mode], TONE       ; the tone, the common case
         jne     .other
@@ -593,11 +643,14 @@ tick:   inc     word [ticks]
         out     dx, al
         pop     dx
         ret
-.other: cmp     byte [mode], LOCKING
-        je      .lock
-        push    dx
+.other: push    dx
         call    level
-        mov     dx, [port]
+        cmp     byte [mode], LEVEL_HIGH
+        ja      .write
+        cmp     word [bit_calls], 0
+        je      .write
+        call    share
+.write: mov     dx, [port]
         out     dx, al
         pop     dx
         cmp     byte [mode], TONE
@@ -612,18 +665,33 @@ tick:   inc     word [ticks]
 .quiet: dec     word [quiet]
         jnz     .done
         jmp     stop_clock
-.lock:  dec     byte [locking]
-        jz      .second
-        mov     al, [lock_ticks]
-        dec     al
-        cmp     [locking], al
-        jne     .done
-        jmp     pulse
-.second:
-        call    pulse
-        call    settle
-        jmp     short .play
 .done:  ret
+
+; AL: the share of the tick bit 1 was high, as a level. Each INT 61h call
+; since the last tick marks a moment, a program that moves the bit by hand
+; doing so at a steady rate: so each state between two calls lasted a call's
+; time, and the states before the first call and after the last half that
+; each (the calls fall anywhere in the tick). Uses DX.
+share:  push    cx
+        mov     ax, [bit_sum]
+        shl     ax, 1
+        sub     al, [bit_first]
+        sbb     ah, 0
+        mov     cl, [speaker]
+        shr     cl, 1
+        and     cx, 1
+        add     ax, cx
+        mov     cx, HIGH - LOW
+        mul     cx
+        mov     cx, [bit_calls]
+        shl     cx, 1
+        div     cx
+        add     al, LOW
+        xor     cx, cx
+        mov     [bit_sum], cx
+        mov     [bit_calls], cx
+        pop     cx
+        ret
 
 ; Register C read through its index; if the interrupted code is about to read
 ; or write port 71h, the index it chose (in its AL) goes back to port 70h.
@@ -664,13 +732,10 @@ level:  mov     al, [mode]
         jb      .done
         mov     al, HIGH
         je      .done
-        mov     al, MIDDLE
+        mov     al, WAVE_MIDDLE
         ret
 .sample:
-        cmp     al, SAMPLES
         mov     al, [sample]
-        je      .done
-        mov     al, LOW                 ; the lock-on: the speaker's rest
 .done:  ret
 
 ; Something can be heard: the clock runs QUIET ticks more at least. A clock
@@ -704,9 +769,9 @@ wake:   mov     ax, [quiet_ticks]
 .start: call    ours
         jne     .done
         mov     byte [running], 1
-        mov     al, [lock_ticks]
-        mov     [locking], al
-        call    settle
+        mov     ax, [ticks]
+        mov     [started], ax
+        call    lock_on
         cmp     byte [rtc], 0
         jne     .rtc
         mov     ax, [timer_div]
@@ -765,7 +830,6 @@ stop_clock:
 ; are over (the clock as it is).
 stop_playing:
         mov     byte [running], 0
-        mov     byte [locking], 0
         mov     byte [pending], 0
         mov     byte [stream], 0
         mov     byte [pwm], 0
@@ -819,6 +883,31 @@ periodic_on:
         mov     ah, al
         mov     al, RTC_B
         jmp     short cmos_write
+
+; DOSBox's Covox (disney=true) starts on two falling edges of control bit
+; 1, at most 2 ms apart, and takes the rate from their distance and from
+; the data writes after the first five: it plays at the higher of the two.
+; So the edges are lock_reads port reads apart (about a microsecond each:
+; a little longer than a tick, a lower rate than the samples'), and five
+; writes of the rest level follow them, so that the first sample counts.
+lock_on:
+        call    pulse
+        push    cx
+        push    dx
+        mov     dx, [port]
+        inc     dx                      ; the status register
+        mov     cx, [lock_reads]
+.wait:  in      al, dx
+        loop    .wait
+        call    pulse
+        dec     dx
+        mov     al, LOW
+        mov     cx, 5
+.rest:  out     dx, al
+        loop    .rest
+        pop     dx
+        pop     cx
+        ret
 
 ; Control bit 1 up, then down: one falling edge.
 pulse:  push    dx
@@ -881,22 +970,17 @@ cli_call:
         je      cli_lock
         jmp     settle
 
-; With interrupts off the Covox may be off: the lock-on here, the edges a
-; lock-on's time apart and then LOCK_SAMPLES samples a tick apart, from which
-; DOSBox measures the rate (the samples of later calls come in bursts).
+; With interrupts off the Covox may be off: the lock-on here, then
+; LOCK_SAMPLES samples a tick apart, from which DOSBox measures the rate
+; (the samples of later calls come in bursts).
 cli_lock:
-        mov     byte [locking], 0
+        not     word [started]          ; the lock-on is done: no match now
         call    settle
         call    advance
         xor     ax, ax
         mov     [due], ax
         mov     [due + 2], ax
-        call    pulse
-        mov     cl, [lock_ticks]
-        xor     ch, ch
-        dec     cx
-        call    wait_ticks
-        call    pulse
+        call    lock_on
         mov     cx, LOCK_SAMPLES
 .feed:  push    cx
         mov     cx, 1
@@ -910,8 +994,8 @@ cli_lock:
 
 ; The samples due since the last call under CLI, by timer 0's count.
 catch_up:
-        mov     al, [lock_ticks]
-        cmp     [locking], al
+        mov     ax, [ticks]
+        cmp     ax, [started]
         je      cli_lock                ; the clock started but has not ticked
         call    advance
         mov     ax, [due]               ; CX samples due, the rest kept
@@ -1191,7 +1275,7 @@ set_rate:
         rcr     bx, 1
         shr     byte [wait_mask], 1
         shr     word [quiet_ticks], 1
-        shr     byte [lock_ticks], 1
+        shl     word [lock_reads], 1
         shr     byte [pwm_gap], 1
         loop    .halve
 .unit:  mov     [unit], bx
@@ -1497,23 +1581,25 @@ msg_help:
         db '  VUNTA /U              unload it', 13, 10
         db '  VUNTA /?              this help', 13, 10
         db 13, 10
-        db '/P:port  the Covox', 27h, 's parallel port, in hex (378, 278, 3BC);', 13, 10
-        db '         default: LPT1 as the BIOS knows it, else 378.', 13, 10
+        db '/P:port  the Covox', 27h, 's parallel port, in hex (378, 278, 3BC, or one', 13, 10
+        db '         the BIOS found); default: LPT1 as the BIOS knows it, else 378.', 13, 10
         db '/T       time the sound by timer 0, as on a PC or XT, which have no', 13, 10
         db '         real-time clock (there VUNTA does so by itself).', 13, 10
         db 13, 10
         db 'It answers INT 60h, 61h and 62h, which relso put in place of', 13, 10
         db 'OUT 42h,AL, OUT 61h,AL and IN AL,61h, and plays the PC speaker', 27h, 's', 13, 10
-        db 'sound on the Covox, 8192 samples a second timed by the real-time', 13, 10
-        db 'clock: tunes, music from the program', 27h, 's own timer, the speaker bit', 13, 10
-        db 'moved by hand (with interrupts off too), and sampled sound played by', 13, 10
-        db 'pulse-width modulation, which sounds clearer on the Covox than it', 13, 10
-        db 'ever did on the speaker. Tones above 4 kHz give a steady middle', 13, 10
-        db 'level. The clock runs only while there is sound; the timer and the', 13, 10
-        db 'BIOS clock stay the program', 27h, 's. A tone left playing with interrupts', 13, 10
-        db 'off, with no call in between, cannot be heard. Timed by timer 0,', 13, 10
-        db 'VUNTA gives the timer up while a program has taken INT 08h over, and', 13, 10
-        db 'is silent meanwhile.', 13, 10
+        db 'sound on the Covox, timed by the real-time clock: tunes with each edge', 13, 10
+        db 'smoothed as a DAC should, music from the program', 27h, 's own timer, the', 13, 10
+        db 'speaker bit moved by hand (with interrupts off too; 1-bit samples as', 13, 10
+        db 'levels), and sampled sound played by pulse-width modulation. It picks', 13, 10
+        db 'its rate at loading: 8192 samples a second on a fast machine (tones up', 13, 10
+        db 'to 4 kHz), 4096 on a 286 (rough above 1.5 kHz), 2048 on an XT (rough', 13, 10
+        db 'above 750 Hz); a tone above half the rate gives a steady level. The', 13, 10
+        db 'clock runs only while there is sound; the timer and the BIOS clock', 13, 10
+        db 'stay the program', 27h, 's.', 13, 10
+        db 'A tone left playing with interrupts off, with no call in between,', 13, 10
+        db 'cannot be heard. Timed by timer 0, VUNTA is silent while a program', 13, 10
+        db 'has taken INT 08h over.', 13, 10
         db 13, 10
         db 'Each time its sound starts it pulses control bit 1 (AUTOFEED) of the', 13, 10
         db 'port twice: DOSBox (disney=true) takes the port for a Covox only after', 13, 10

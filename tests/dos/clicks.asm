@@ -1,8 +1,9 @@
 ; clicks.asm: 20 key clicks and blips of 1 to 5 ms, as programs give for a
-; key or a menu: pulses of the speaker bit (gate off) and short tones, one or
-; three BIOS ticks apart (55 or 165 ms: the longer silence stops the driver's
-; clock, so the click after it starts it anew). Each must be heard through
-; the driver as on the speaker, and nothing else (sound.py clicks).
+; key or a menu: pulses of the speaker bit (gate off) and short tones, one,
+; three or five BIOS ticks apart (55, 165 or 275 ms: after 125 ms of silence
+; the driver's clock stops, and after 100 ms more DOSBox's Covox too, so the
+; click after it starts them anew). Each must be heard whole through the
+; driver as on the speaker, and nothing else (sound.py clicks).
 ; Build: nasm -f bin -o CLICKS.COM clicks.asm (then convert it with relso)
         cpu     8086
         org     100h
@@ -60,22 +61,22 @@ count:  mov     al, 0
 %include "putnum.inc"
 
 MS      equ     1193                    ; timer clocks a millisecond
-clicks: dw      0, 1 * MS, 3            ; divisor (0: the bit), length, ticks after
+clicks: dw      0, 1 * MS, 5            ; divisor (0: the bit), length, ticks after
         dw      0, 2 * MS, 1
         dw      1193, 3 * MS, 3
         dw      0, 1 * MS, 1
         dw      2386, 5 * MS, 3
         dw      597, 2 * MS, 1
         dw      0, 3 * MS, 3
-        dw      0, 1 * MS, 3
+        dw      0, 1 * MS, 5
         dw      800, 4 * MS, 1
         dw      0, 5 * MS, 1
         dw      1193, 1 * MS, 3
-        dw      0, 2 * MS, 3
+        dw      0, 2 * MS, 5
         dw      4560, 5 * MS, 1
         dw      0, 1 * MS, 1
         dw      597, 3 * MS, 3
-        dw      0, 4 * MS, 3
+        dw      0, 4 * MS, 5
         dw      1810, 2 * MS, 1
         dw      0, 1 * MS, 3
         dw      1193, 2 * MS, 1

@@ -8,13 +8,16 @@
 #             the speaker bit itself at known rates, heard at those rates, with
 #             the BIOS clock ticking at 18.2 Hz; and eight notes from 262 to
 #             1999 Hz, each no rougher on the Covox than on the speaker (foreign
-#             tone, the fold-back of a square wave's harmonics).
+#             tone, the fold-back of a square wave's harmonics); and 20 clicks
+#             of 1 to 5 ms, some after silences that stop the driver's clock
+#             and the Covox, each heard whole and no thump besides.
 #   styles:   the ways games play the speaker, each captured from the original
 #             on the speaker and from the converted copy through the driver:
 #             music from the program's own 140 Hz timer interrupt (its handler
 #             set in the vector table, and through DOS), sampled sound by
-#             pulse-width modulation, the speaker bit flipped with interrupts
-#             off, and a siren timed by a delay loop. After each, the BIOS
+#             pulse-width modulation and by 1-bit samples at 16 kHz, the
+#             speaker bit flipped with interrupts off, and a siren timed by a
+#             delay loop. After each, the BIOS
 #             clock is heard ticking at 18.2 Hz and the sample tune plays right.
 #   machine:  what the driver leaves to the programs: BIOS waits (INT 15h
 #             function 86h) in silence and while a tone plays, the CMOS clock
@@ -62,7 +65,7 @@ sound() {  # title sound.py arguments...: the check that sound.py finds the capt
 }
 case $case_name in
 sound)
-  keep_originals TUNE TOGGLE NOTES
+  keep_originals TUNE TOGGLE NOTES CLICKS
   # DOSBox starts the first sound of its speaker late (its first note sounded
   # 25 ms short), so the original plays once before it is captured.
   dosbox_run <<EOF
@@ -74,6 +77,9 @@ OTUNE.COM > ORIG.TXT
 @record onotes
 ONOTES.COM
 @stop
+@record oclicks
+OCLICKS.COM
+@stop
 VUNTA.COM > LOAD.TXT
 @record converted
 TUNE.COM > CONV.TXT
@@ -84,6 +90,9 @@ TOGGLE.COM > TOGGLE.TXT
 @record notes
 NOTES.COM
 @stop
+@record clicks
+CLICKS.COM
+@stop
 VUNTA.COM /U > UNLOAD.TXT
 EOF
   expect_file ORIG.TXT 'Playing C E G C...\nDone.'
@@ -92,20 +101,22 @@ EOF
   expect_file TOGGLE.TXT 'INT 08h hook: 18 calls in 18 ticks.'
   expect_file UNLOAD.TXT "$unloaded"
   # Without the captures (the run failed, said above) there is nothing to measure.
-  [ -f "$work/notes.wav" ] || finish
+  [ -f "$work/clicks.wav" ] || finish
   sound "the converted tune on the Covox sounds as the original on the speaker" \
     tune "$work/original.wav" "$work/converted.wav" "${tune_divisors[@]}"
   sound "the speaker bit flipped at each clock tick, then at 1024 Hz, is heard at those rates" \
     toggle "$work/toggle.wav" 18 1024
   sound "eight notes up to 1999 Hz: no more than 3 dB more foreign tone on the Covox than on the speaker" \
     purity "$work/onotes.wav" "$work/notes.wav"
+  sound "20 clicks, some after long silences: each heard whole through the driver, and no thump besides" \
+    clicks "$work/oclicks.wav" "$work/clicks.wav"
   ;;
 styles)
   # Fixed 30000 cycles: the load the driver puts on a delay loop is measured
   # at that speed (the machine case).
   # CLI first: it starts the Covox from cold, with interrupts off.
-  styles="CLI TIMER TIMERD PWM SIREN"
-  keep_originals TIMER PWM CLI SIREN TUNE TICKS
+  styles="CLI TIMER TIMERD PWM BITS SIREN"
+  keep_originals TIMER PWM BITS CLI SIREN TUNE TICKS
   # The sample tune on the speaker; each style on the speaker; then through
   # the driver for each style the converted program, the converted tune and
   # the converted clock flips. (No pipe into dosbox_run: its check would
@@ -138,6 +149,8 @@ styles)
         sound "$alike" tune "$orig" "$conv" "${tune_divisors[@]}" 1810 1521
         # Their handler counts its ticks between the first and the last BIOS tick.
         bios_rate "O$style.TXT" "$own_timer_hz"; bios_rate "$style.TXT" "$own_timer_hz" ;;
+      BITS)
+        sound "$alike" bits "$orig" "$conv" ;;
       PWM)
         sound "$alike" pwm "$orig" "$conv"
         bios_rate "O$style.TXT" 11047.98; bios_rate "$style.TXT" 11047.98 ;;

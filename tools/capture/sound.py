@@ -22,6 +22,11 @@
   sound.py pwm ORIGINAL.wav CONVERTED.wav
       Sampled sound: the envelopes (loudness over time) correlate by 0.9 at
       least, the pitch track within 1%, the length within 5%.
+  sound.py bits ORIGINAL.wav CONVERTED.wav
+      1-bit sampled sound: the envelopes below BITS_BAND_HZ (above it lies
+      most of the noise a stream of bits makes) correlate by 0.9 at least;
+      length and pitch track are printed only (the noise of the quiet parts
+      moves both).
   sound.py steady CAPTURE.wav
       No tone, only steady levels (a tone too high for the driver's rate).
   sound.py clicks ORIGINAL.wav CONVERTED.wav
@@ -325,12 +330,21 @@ def pitch_by_frequencies(signal, rate, centres, window=0.04, low=100, high=4000)
     return np.array(found)
 
 
-def check_pwm(original_path, converted_path):
+def below(signal, rate, hz):
+    """The signal with all above HZ taken out."""
+    spectrum = np.fft.rfft(signal)
+    spectrum[np.fft.rfftfreq(len(signal), 1 / rate) > hz] = 0
+    return np.fft.irfft(spectrum, len(signal))
+
+
+def check_pwm(original_path, converted_path, band_hz=None):
     failures = []
     shapes, sounds = [], []
     for path in (original_path, converted_path):
         signal, rate = load(path)
         signal = without_offset(signal, rate)
+        if band_hz:
+            signal = below(signal, rate, band_hz)
         loudness, step = envelope(signal, rate)
         # A click (a step of the level, a few samples of another tone) is no
         # part of the sound: the loudness at each point is the median of 25 ms.
@@ -347,6 +361,7 @@ def check_pwm(original_path, converted_path):
     print(f"envelope correlation: {correlation:.4f}")
     if not correlation >= 0.9:
         failures.append(f"the envelopes correlate by {correlation:.4f} only")
+    checked = list(failures)
     check_length(*((None, start, end) for _, _, start, end in sounds), failures)
     # The pitch where the sound is loud, at the same fractions of each.
     fractions = np.linspace(0.3, 0.7, 30)
@@ -357,37 +372,53 @@ def check_pwm(original_path, converted_path):
           f" mean deviation {np.abs(errors).mean():.3%}, largest {np.abs(errors).max():.3%}")
     if not np.abs(errors).mean() <= PITCH:
         failures.append(f"the pitch tracks differ by {np.abs(errors).mean():.3%} on average")
-    return failures
+    return checked if band_hz else failures
 
 
+BITS_BAND_HZ = 2000
 CLICK_MATCH_S = 0.015
+CLICK_WHOLE = 0.75  # a converted click lasts this share of the original's at least
+CLICK_SLACK_S = 0.0002
 
 
 def clicks(path, window=0.02, gap=0.01, share=0.25):
-    """Start times (s) of the short sounds in a capture: where the signal,
-    less its average over WINDOW s (a slow drift of the level is none),
-    strays by more than SHARE of its largest stray; strays less than GAP s
-    apart are one sound."""
+    """(start s, length s) of each short sound in a capture: where the
+    signal, less its average over WINDOW s (a slow drift of the level is
+    none), strays by more than SHARE of its largest stray; strays less than
+    GAP s apart are one sound."""
     signal, rate = load(path)
     stray = np.abs(signal - np.convolve(signal, np.ones(int(rate * window)) / int(rate * window), mode="same"))
     edge = int(rate * window)
     stray[:edge] = stray[-edge:] = 0
     loud = np.flatnonzero(stray > share * stray.max()) / rate
     if not len(loud):
-        return np.array([])
-    return loud[np.concatenate(([0], np.flatnonzero(np.diff(loud) > gap) + 1))]
+        return []
+    firsts = np.concatenate(([0], np.flatnonzero(np.diff(loud) > gap) + 1))
+    lasts = np.concatenate((firsts[1:] - 1, [len(loud) - 1]))
+    return [(loud[f], loud[l] - loud[f] + 1 / rate) for f, l in zip(firsts, lasts)]
 
 
 def check_clicks(original_path, converted_path):
     original, converted = clicks(original_path), clicks(converted_path)
-    if not len(original) or not len(converted):
+    if not original or not converted:
         return ["no sound in a capture"]
-    shift = converted[0] - original[0]
-    heard = [any(abs(c - shift - o) <= CLICK_MATCH_S for c in converted) for o in original]
-    extra = [c for c in converted if not any(abs(c - shift - o) <= CLICK_MATCH_S for o in original)]
-    print(f"clicks: {len(original)} in the original, {sum(heard)} of them heard in the converted"
-          f" capture, {len(extra)} extra there" + (f" (at {', '.join(f'{c:.3f}' for c in extra)} s)" if extra else ""))
-    failures = [f"the click at {o:.3f} s is not heard" for o, h in zip(original, heard) if not h]
+    shift = converted[0][0] - original[0][0]
+    failures, heard, used = [], 0, set()
+    print("click | original at s  ms | converted ms")
+    for i, (start, length) in enumerate(original):
+        match = [j for j, (c, _) in enumerate(converted) if abs(c - shift - start) <= CLICK_MATCH_S]
+        got = converted[match[0]][1] if match else float("nan")
+        used.update(match)
+        print(f"{i + 1:5} | {start:13.3f} {length * 1000:4.1f} | {got * 1000:12.1f}")
+        if not match:
+            failures.append(f"click {i + 1} at {start:.3f} s is not heard")
+        elif not got >= CLICK_WHOLE * length - CLICK_SLACK_S:
+            failures.append(f"click {i + 1} at {start:.3f} s lasts {got * 1000:.1f} ms, not {length * 1000:.1f}")
+        else:
+            heard += 1
+    extra = [c for j, (c, _) in enumerate(converted) if j not in used]
+    print(f"clicks: {len(original)} in the original, {heard} of them heard whole in the converted"
+          f" capture, {len(extra)} extra there")
     return failures + [f"an extra click at {c:.3f} s" for c in extra]
 
 
@@ -447,6 +478,8 @@ def main(argv):
         failures = check_sweep(argv[2], argv[3])
     elif len(argv) == 4 and argv[1] == "pwm":
         failures = check_pwm(argv[2], argv[3])
+    elif len(argv) == 4 and argv[1] == "bits":
+        failures = check_pwm(argv[2], argv[3], BITS_BAND_HZ)
     elif len(argv) == 4 and argv[1] == "clicks":
         failures = check_clicks(argv[2], argv[3])
     elif len(argv) == 4 and argv[1] == "purity":
