@@ -8,7 +8,9 @@
       The notes of both captures side by side; the converted capture's notes
       within 1% of the original's pitch and 5% of their length. With --cut,
       for captures stopped after a time, they are compared up to the shorter
-      one's end, leaving out a note that runs into it.
+      one's end, leaving out a note that runs into it. No note to compare
+      fails, and so does a converted capture with fewer notes than the
+      original.
   sound.py toggle CAPTURE.wav TICKS RTC_HZ
       TICKS flips of the speaker bit one BIOS tick apart (each 65536 timer
       counts, 54.925 ms), then a square wave of RTC_HZ / 2 Hz.
@@ -141,8 +143,12 @@ def compare(original_path, converted_path, cut):
         end = min(len(signal) / rate for signal, rate in (load(original_path), load(converted_path)))
         complete = finished(original, end), finished(converted, end)
     failures = side_by_side(*complete)
-    if len(complete[0]) + len(complete[1]) < len(original) + len(converted):
+    if cut and len(complete[0]) + len(complete[1]) < len(original) + len(converted):
         print(f"(left out: a note still sounding {end:.2f} s in, where the shorter capture ends)")
+    if not complete[0]:
+        failures.append("no note to compare: the original's capture holds no whole note")
+    elif len(complete[1]) < len(complete[0]):
+        failures.append(f"the converted copy plays {len(complete[1])} notes, the original {len(complete[0])}")
     if not failures:
         print(f"{len(complete[0])} notes in each, every converted note within {PITCH:.0%} of the"
               f" original's pitch and {LENGTH:.0%} of its length.")
