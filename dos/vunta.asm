@@ -108,7 +108,9 @@ TIMER2          equ     42h
 TIMER_CONTROL   equ     43h
 LATCH0          equ     00h             ;   channel 0's count latched
 SQUARE0         equ     36h             ;   channel 0, both bytes, mode 3
-SPEAKER         equ     61h             ; bit 0: timer 2's gate, bit 1: speaker data
+SPEAKER         equ     61h             ; the speaker's port:
+SPEAKER_GATE    equ     01h             ;   timer 2's gate
+SPEAKER_DATA    equ     02h             ;   the speaker's data bit
 PIC1_CMD        equ     20h             ; the interrupt controllers
 PIC1_MASK       equ     21h
 PIC2_CMD        equ     0A0h
@@ -129,7 +131,12 @@ RTC_D_VALID     equ     80h             ;   register D on a machine that has one
 RTC_VECTOR      equ     70h             ; IRQ 8
 TIMER_VECTOR    equ     08h             ; IRQ 0
 BIOS_TICKS      equ     46Ch            ; 0000:046C, the BIOS clock's count
-WAIT_FLAG       equ     4A0h            ; 0000:04A0, 0040:00A0: a BIOS wait is running
+WAIT_FLAG       equ     4A0h            ; 0000:04A0, 0040:00A0, the BIOS wait's flags:
+WAIT_RUNNING    equ     01h             ;   a wait is running
+AUTOFEED        equ     02h             ; the printer port's control register: bit 1
+BIDIRECTIONAL   equ     20h             ;   and bit 5, data lines in (where it can)
+IF_HIGH         equ     02h             ; the interrupt flag, bit 1 of FLAGS' high byte
+PSP_ENVIRONMENT equ     2Ch             ; the program's environment segment
 LPT1            equ     408h            ; 0000:0408: LPT1's data port, or 0
 UNIT_TIMER      equ     (1 << 31) / TIMER_DIV ; UNIT with timer 0 as the clock
 ; Not 0: DOSBox drops a last sample of 0 when its Covox buffer runs short.
@@ -194,7 +201,7 @@ bit_first: db   0                       ; bit 1 at the tick's start
 ticks:  dw      0
 quiet:  dw      0                       ; ticks left before the clock stops
 watch:  dw      0                       ; ticks and BIOS clock when a call last
-watch_bios: dw 0                       ; saw the clock move
+watch_bios: dw 0                        ; saw the clock move
 speaker: db     0                       ; the program's bits 0 (gate) and 1 (data)
 mode:   db      LEVEL_LOW               ; what the DAC plays: one of
 LEVEL_LOW       equ     0               ; data bit off
@@ -350,13 +357,13 @@ divisor:
 ; The mode from the speaker bits, the samples and the divisor.
 settle: mov     ah, LEVEL_LOW
         mov     al, [speaker]
-        test    al, 02h
+        test    al, SPEAKER_DATA
         jz      .set
         mov     ah, SAMPLES
         cmp     byte [pwm], 0
         jne     .set
         mov     ah, LEVEL_HIGH
-        test    al, 01h
+        test    al, SPEAKER_GATE
         jz      .set
         mov     ah, LEVEL_MIDDLE
         cmp     byte [audible], 0
@@ -380,26 +387,26 @@ int61:  push    ax
         push    cs
         pop     ds
         mov     ah, al
-        and     al, 0FDh
+        and     al, ~SPEAKER_DATA & 0FFh
         out     SPEAKER, al
-        and     ah, 03h
+        and     ah, SPEAKER_GATE | SPEAKER_DATA
         mov     al, [speaker]
         mov     [speaker], ah
         mov     cl, al                  ; the bits before
         not     al
         and     al, ah
-        test    al, 01h
+        test    al, SPEAKER_GATE
         jz      .kept
         mov     byte [output], HIGH
         mov     bx, [half]
         mov     [left], bx
         mov     bx, [half + 2]
         mov     [left + 2], bx
-.kept:  test    byte [bp + CALLER_FLAGS_HIGH], 02h ; the caller's interrupt flag
+.kept:  test    byte [bp + CALLER_FLAGS_HIGH], IF_HIGH
         jz      .direct
         call    ours
         jne     .direct
-        test    ah, 01h                 ; gate off: the bit itself is heard,
+        test    ah, SPEAKER_GATE        ; gate off: the bit itself is heard,
         jnz     .heard                  ; and the tick plays the share of it
         shr     cl, 1                   ; that was high since the last tick
         and     cx, 1
@@ -423,10 +430,10 @@ int61:  push    ax
 
 ; INT 62h: IN AL,61h.
 int62:  in      al, SPEAKER
-        and     al, 0FDh
-        test    byte [cs:speaker], 02h
+        and     al, ~SPEAKER_DATA & 0FFh
+        test    byte [cs:speaker], SPEAKER_DATA
         jz      .done
-        or      al, 02h
+        or      al, SPEAKER_DATA
 .done:  iret
 
 ; The real-time clock's tick. The index at port 70h stays at register C
@@ -514,7 +521,7 @@ int62:  in      al, SPEAKER
         push    ds
         xor     ax, ax
         mov     ds, ax
-        test    byte [WAIT_FLAG], 01h
+        test    byte [WAIT_FLAG], WAIT_RUNNING
         pop     ds
         jz      %%ack
         push    ds
@@ -785,9 +792,9 @@ wake:   mov     ax, [quiet_ticks]
         mov     al, RTC_A
         call    cmos_write
         call    periodic_on
-        mov     al, RTC_C                ; nothing pending, the index on C
+        mov     al, RTC_C               ; nothing pending, the index on C
         call    cmos_read
-        in      al, PIC2_MASK                ; IRQ 8, and the cascade on IRQ 2
+        in      al, PIC2_MASK           ; IRQ 8, and the cascade on IRQ 2
         and     al, ~IRQ8_BIT
         out     PIC2_MASK, al
         in      al, PIC1_MASK
@@ -812,7 +819,7 @@ stop_clock:
         mov     es, ax
         mov     ah, [reg_b]
         and     ah, RTC_B_PERIODIC
-        test    byte [es:WAIT_FLAG], 01h
+        test    byte [es:WAIT_FLAG], WAIT_RUNNING
         pop     es
         jz      .off
         mov     ah, RTC_B_PERIODIC
@@ -822,7 +829,7 @@ stop_clock:
         or      ah, al
         mov     al, RTC_B
         call    cmos_write
-        mov     al, RTC_D                ; the index where the BIOS leaves it
+        mov     al, RTC_D               ; the index where the BIOS leaves it
         out     CMOS_INDEX, al
         ret
 
@@ -914,9 +921,9 @@ pulse:  push    dx
         mov     dx, [port]
         add     dx, 2
         mov     al, [control]
-        or      al, 02h
+        or      al, AUTOFEED
         out     dx, al
-        and     al, 0FDh
+        and     al, ~AUTOFEED & 0FFh
         out     dx, al
         pop     dx
         ret
@@ -1133,14 +1140,14 @@ install:
 .taken: mov     dx, [port]              ; bit 1 low, data lines out
         add     dx, 2
         in      al, dx
-        and     al, 0DDh
+        and     al, ~(AUTOFEED | BIDIRECTIONAL) & 0FFh
         mov     [control], al
         out     dx, al
 
-        mov     es, [2Ch]               ; the resident part needs no environment
+        mov     es, [PSP_ENVIRONMENT]   ; the resident part needs no environment
         mov     ah, 49h
         int     21h
-        mov     word [2Ch], 0
+        mov     word [PSP_ENVIRONMENT], 0
         mov     dx, msg_loaded
         call    print
         mov     ax, [port]
@@ -1205,7 +1212,7 @@ probe:  push    ax
         push    ds
         xor     ax, ax
         mov     ds, ax
-        test    byte [WAIT_FLAG], 01h
+        test    byte [WAIT_FLAG], WAIT_RUNNING
         jnz     .out
         in      al, CMOS_DATA
         cmp     al, RTC_C_TICK
