@@ -17,7 +17,9 @@
 ;
 ; A tone's DAC level is its square wave as a DAC should render it: each edge
 ; band-limited by a two-sample polyBLEP (blep), so the harmonics above half
-; the sample rate do not fold back as a rough, foreign tone.
+; the sample rate do not fold back as a rough, foreign tone. A tone of less
+; than 2.5 samples a period stays plain (edges): smoothed so near half the
+; sample rate, it would beat with it.
 ;
 ; The time base is the real-time clock's periodic interrupt (IRQ 8, INT 70h)
 ; at 8192 Hz, one DAC write a tick. On a slower machine, where 8192 ticks a
@@ -177,7 +179,16 @@ old_clock:      dd      0
 rtc:    db      1                       ; 0: timed by timer 0 (PC, XT, or /T)
 ; What the sample rate sets (install fills them in for 8192 Hz >> rate_shift).
 rate_shift: db  0
-smooth: db      1                       ; edges band-limited (at 8192 Hz only)
+; How a tone's edges are rendered: EDGES_BLEP (at 8192 Hz), EDGES_BOX (at
+; the slower rates), or EDGES_PLAIN for a tone of less than SMOOTH_TICKS
+; ticks a period, whose band-limited wave would beat with the sample rate.
+EDGES_PLAIN     equ     0
+EDGES_BOX       equ     1
+EDGES_BLEP      equ     2
+SMOOTH_TICKS    equ     5                   ; in halves: 2.5 ticks a period
+rate_edges: db  EDGES_BLEP
+edges:  db      EDGES_BLEP
+smooth_divisor: dw 0                    ; the shortest divisor smoothed
 tick_clocks: dw STEP64                  ; timer clocks a tick, in 1/64
 unit:   dd      UNIT                    ; half a timer clock, in 1/2^32 tick
 min_divisor: dw 0                       ; the shortest period longer than two ticks
@@ -347,11 +358,17 @@ divisor:
         adc     dx, 0
         jmp     short .heard
 .longest:
+        mov     cx, 0FFFFh
         mov     ax, [unit]
         mov     dx, [unit + 2]
 .heard: mov     [half], ax
         mov     [half + 2], dx
         mov     byte [audible], 1
+        mov     al, [rate_edges]
+        cmp     cx, [smooth_divisor]
+        jae     .edges
+        mov     al, EDGES_PLAIN
+.edges: mov     [edges], al
 .done:  ret
 
 ; The mode from the speaker bits, the samples and the divisor.
@@ -484,11 +501,15 @@ int62:  in      al, SPEAKER
 %%edge: inc     word [cs:left + 2]      ; tick (and tone) step it again
 %else
 %%edge: push    bx                      ; the share: see tone
+        xor     ah, ah
+        cmp     byte [cs:edges], EDGES_PLAIN
+        je      %%step
         mov     bl, [cs:left + 1]
         shr     bl, 1
         shr     bl, 1
         xor     bh, bh
         mov     ah, [cs:box + bx]
+%%step:
         mov     bx, [cs:half]
         add     [cs:left], bx
         mov     bx, [cs:half + 2]
@@ -602,8 +623,9 @@ tone:   sub     word [left + 2], 1
         push    bx
         xor     ah, ah
         mov     bl, [left + 1]
-        cmp     byte [smooth], 0
-        jne     .blep
+        cmp     byte [edges], EDGES_BOX
+        ja      .blep
+        jb      .flip
         shr     bl, 1                   ; at the slower rates the share of
         shr     bl, 1                   ; the tick the old level had
         xor     bh, bh
@@ -618,12 +640,12 @@ tone:   sub     word [left + 2], 1
         adc     [left + 2], bx
         cmp     word [left + 2], 0
         jne     .pulled
-        cmp     byte [smooth], 0
-        je      .pulled
+        cmp     byte [edges], EDGES_BLEP
+        jne     .pulled
         jmp     short .next
 .coming:
-        cmp     byte [smooth], 0
-        je      .done
+        cmp     byte [edges], EDGES_BLEP
+        jne     .done
         push    bx
         xor     ah, ah
 .next:  mov     bl, [left + 1]
@@ -1253,7 +1275,8 @@ set_rate:
 .chosen:
         mov     [rate_shift], cl
         jcxz    .smooth
-        mov     byte [smooth], 0        ; the work of a polyBLEP would not fit
+        mov     byte [rate_edges], EDGES_BOX ; a polyBLEP's work would not fit
+        mov     byte [edges], EDGES_BOX
         cmp     byte [rtc], 0
         je      .smooth
         mov     word [clock_handler], int70_plain
@@ -1269,6 +1292,15 @@ set_rate:
 .shift: shl     ax, cl
         mov     [tick_clocks], ax
         push    cx
+        push    dx
+        mov     cl, 6
+        shr     ax, cl                  ; timer clocks a tick
+        mov     cx, SMOOTH_TICKS
+        mul     cx
+        shr     ax, 1
+        mov     [smooth_divisor], ax
+        pop     dx
+        mov     ax, [tick_clocks]
         mov     cl, 5
         shr     ax, cl
         pop     cx

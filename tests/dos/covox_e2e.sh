@@ -8,7 +8,8 @@
 #             the speaker bit itself at known rates, heard at those rates, with
 #             the BIOS clock ticking at 18.2 Hz; and eight notes from 262 to
 #             1999 Hz, each no rougher on the Covox than on the speaker (foreign
-#             tone, the fold-back of a square wave's harmonics); and 20 clicks
+#             tone, the fold-back of a square wave's harmonics), beeps of 2 to
+#             4 kHz at their pitch and length; and 20 clicks
 #             of 1 to 5 ms, some after silences that stop the driver's clock
 #             and the Covox, each heard whole and no thump besides.
 #   styles:   the ways games play the speaker, each captured from the original
@@ -77,6 +78,9 @@ OTUNE.COM > ORIG.TXT
 @record onotes
 ONOTES.COM
 @stop
+@record obeeps
+ONOTES.COM B
+@stop
 @record oclicks
 OCLICKS.COM
 @stop
@@ -89,6 +93,9 @@ TOGGLE.COM > TOGGLE.TXT
 @stop
 @record notes
 NOTES.COM
+@stop
+@record beeps
+NOTES.COM B
 @stop
 @record clicks
 CLICKS.COM
@@ -108,6 +115,7 @@ EOF
     toggle "$work/toggle.wav" 18 1024
   sound "eight notes up to 1999 Hz: no more than 3 dB more foreign tone on the Covox than on the speaker" \
     purity "$work/onotes.wav" "$work/notes.wav"
+  sound "beeps of 2 to 4 kHz keep their pitch and length" compare "$work/obeeps.wav" "$work/beeps.wav"
   sound "20 clicks, some after long silences: each heard whole through the driver, and no thump besides" \
     clicks "$work/oclicks.wav" "$work/clicks.wav"
   ;;
