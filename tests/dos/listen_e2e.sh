@@ -8,8 +8,9 @@
 #            is left out. The clone, the program's folder and the output
 #            folder have spaces in their paths, the program is named as the
 #            driver, and its folder holds a MARK.COM of its own.
-#   links:   a program, its save file and a level folder that are links to
-#            someone else's files: the program writes both, into copies.
+#   links:   a program (named @GAME.COM), its save file and a level folder
+#            that are links to someone else's files: the program writes
+#            both, into copies.
 #   signals: SIGTERM to listen.sh, and SIGINT to its process group (Ctrl-C),
 #            while DOSBox plays: the run ends within seconds, leaving no
 #            process and no scratch folder.
@@ -119,11 +120,12 @@ links)
   echo "their save" >"$work/theirs/save.txt"
   echo "their level" >"$work/theirs/levels/LEVEL.DAT"
   cp -R "$work/theirs" "$work/before"
-  ln -s "$work/theirs/PROGRAM.BIN" "$work/game/GAME.COM"
+  # Its name starts as a line the capture steers by would: DOS runs it all the same.
+  ln -s "$work/theirs/PROGRAM.BIN" "$work/game/@GAME.COM"
   ln -s "$work/theirs/save.txt" "$work/game/SAVE.DAT"
   ln -s "$work/theirs/levels" "$work/game/DATA"
   check "listen.sh plays a program reached through links and ends with exit status 0" \
-    listen_in_work out game/GAME.COM
+    listen_in_work out game/@GAME.COM
   cat "$work/output"
   check "the notes match" grep -Eq "^[0-9]+ notes in each, every converted note within 1% " "$work/output"
   check "the files the links point at are unchanged" diff -r "$work/before" "$work/theirs"
