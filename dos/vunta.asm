@@ -141,7 +141,7 @@ IF_HIGH         equ     02h             ; the interrupt flag, bit 1 of FLAGS' hi
 PSP_ENVIRONMENT equ     2Ch             ; the program's environment segment
 LPT1            equ     408h            ; 0000:0408: LPT1's data port, or 0
 UNIT_TIMER      equ     (1 << 31) / TIMER_DIV ; UNIT with timer 0 as the clock
-; Not 0: DOSBox drops a last sample of 0 when its Covox buffer runs short.
+
 ; The speaker's rest is the DAC's middle, where DOSBox's Covox rests while
 ; off: so the start and the stop of the clock move no level (no thump), and
 ; a tone swings up from the rest, as the speaker's does.
@@ -233,7 +233,6 @@ stream: db      0                       ; low bytes in a row close to the one be
 pwm:    db      0                       ; the bytes are samples
 sample: db      0                       ; the DAC level of the last sample byte
 mean:   dw      0                       ; the samples' mean, in 1/256
-center: db      MIDDLE                  ; the level the samples swing around
 based:  dw      0                       ; CLI: ticks when base was taken, + 1
 base:   dw      0                       ; CLI: timer channel 0's count then
 bios_seen: dw   0                       ; CLI: the BIOS clock at the last call
@@ -300,7 +299,6 @@ int60:  out     TIMER2, al
         jb      .heard
         mov     byte [pwm], 1
         mov     byte [mean + 1], al
-        mov     byte [center], LOW      ; from the speaker's rest, no click
         call    take
         jmp     short .heard
 .apart: mov     byte [stream], 0
@@ -315,13 +313,9 @@ int60:  out     TIMER2, al
 
 ; AL: a sample byte. Its distance from the samples' running mean (which
 ; follows over about 256 samples), doubled, around the DAC's middle: so the
-; level is the same whatever range of counts a program's sample rate leaves.
-; The centre moves from the speaker's rest up to the middle a level a sample.
-take:   cmp     byte [center], MIDDLE
-        jae     .centred
-        inc     byte [center]
-.centred:
-        mov     dx, [mean]
+; level is the same whatever range of counts a program's sample rate leaves
+; (and the speaker's rest is the middle too: no click as the samples start).
+take:   mov     dx, [mean]
         mov     cl, dh
         xor     ch, ch
         sub     dx, cx
@@ -331,10 +325,10 @@ take:   cmp     byte [center], MIDDLE
         sub     al, dh
         sbb     ah, ah                  ; AX: the distance, -255..255
         shl     ax, 1
-        add     al, [center]
+        add     al, MIDDLE
         adc     ah, 0
         jns     .low
-        mov     ax, 1                   ; not 0, as LOW
+        mov     ax, 1                   ; not 0: DOSBox drops a last 0
 .low:   or      ah, ah
         jz      .keep
         mov     al, 0FFh
