@@ -209,6 +209,7 @@ started: dw     0                       ; ticks when the clock started
 bit_sum: dw     0                       ; INT 61h calls since the last tick that
 bit_calls: dw   0                       ; found bit 1 high, and all of them
 bit_first: db   0                       ; bit 1 at the tick's start
+BIT_CALLS_MAX   equ     255             ; calls counted a tick at most
 ticks:  dw      0
 quiet:  dw      0                       ; ticks left before the clock stops
 watch:  dw      0                       ; ticks and BIOS clock when a call last
@@ -421,6 +422,8 @@ int61:  push    ax
         jnz     .heard                  ; and the tick plays the share of it
         shr     cl, 1                   ; that was high since the last tick
         and     cx, 1
+        cmp     word [bit_calls], BIT_CALLS_MAX
+        jae     .heard                  ; (no tick for long: IRQ 8 masked)
         cmp     word [bit_calls], 0
         jne     .count
         mov     [bit_first], cl
