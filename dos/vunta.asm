@@ -54,7 +54,12 @@
 ; writes and plays at that rate; it switches off after 100 ms without a write,
 ; resting at the DAC's middle. So each start sends the two edges at once
 ; (lock_on), and the speaker's rest is the DAC's middle. A real Covox listens
-; to the data lines only and ignores the edges.
+; to the data lines only and ignores the edges. With interrupts off for
+; long and no call, the Covox may switch off unseen: the first tick after
+; such a call sends the edges again if the BIOS clock moved since (tick:
+; edges_again), and a call under CLI that finds timer 0's interrupt waiting
+; while its count shows no wrap starts over (cli_lock), writing nothing of
+; the time it did not see.
 ;
 ; A PC or XT has no real-time clock (nor does the driver use it with /T):
 ; timer channel 0 is then the clock, at TIMER_DIV counts while the driver
@@ -119,6 +124,7 @@ PIC2_CMD        equ     0A0h
 PIC2_MASK       equ     0A1h
 EOI             equ     20h             ;   end of interrupt
 OCW3_READ_IRR   equ     0Ah             ;   reads give the request register
+IRQ0_BIT        equ     01h             ;   IRQ 0, timer 0
 CASCADE_BIT     equ     04h             ;   IRQ 2 in PIC1_MASK: the second controller
 IRQ8_BIT        equ     01h             ;   IRQ 8 in PIC2_MASK: the real-time clock
 CMOS_INDEX      equ     70h             ; the real-time clock's registers
@@ -221,6 +227,9 @@ LEVEL_HIGH      equ     1               ; gate off, data bit on
 LEVEL_MIDDLE    equ     2               ; a tone too high to carry
 TONE            equ     3               ; the square wave of the divisor
 SAMPLES         equ     4               ; the bytes written to port 42h
+HELD            equ     80h             ; and this bit, set by a call with
+                                        ; interrupts off: the first tick after
+                                        ; it checks the Covox (tick)
 ; Timer channel 2's output, followed in 1/65536 tick: a half period of the
 ; square wave lasts half (divisor * unit), and left counts down to its end.
 half:   dd      0
@@ -238,6 +247,7 @@ based:  dw      0                       ; CLI: ticks when base was taken, + 1
 base:   dw      0                       ; CLI: timer channel 0's count then
 bios_seen: dw   0                       ; CLI: the BIOS clock at the last call
 due:    dd      0                       ; CLI: 1/64 timer clocks not yet written
+irq0_seen: db   0                       ; CLI: timer 0's interrupt seen waiting
 
 ; How far a tick's sample is pulled toward the middle by an edge of the
 ; square wave less than a tick away: the two-sample polyBLEP, a step's
@@ -381,7 +391,8 @@ settle: mov     ah, LEVEL_LOW
         cmp     byte [audible], 0
         je      .set
         mov     ah, TONE
-.set:   mov     [mode], ah
+.set:   and     byte [mode], HELD
+        or      [mode], ah
         ret
 
 ; INT 61h: OUT 61h,AL. A gate that rises starts channel 2 anew, output high.
@@ -433,7 +444,9 @@ int61:  push    ax
         call    wake
         jmp     short .done
 .direct:
+        and     byte [mode], ~HELD & 0FFh
         call    cli_call
+        or      byte [mode], HELD
 .done:  pop     bp
         pop     ds
         pop     dx
@@ -661,6 +674,8 @@ tone:   sub     word [left + 2], 1
 ; A tick's work: one DAC write, and the clock stopped after QUIET ticks of
 ; silence.
 tick:   inc     word [ticks]
+        test    byte [mode], HELD
+        jnz     .held
 .play:  cmp     byte [mode], TONE       ; the tone, the common case
         jne     .other
         call    tone
@@ -692,6 +707,23 @@ tick:   inc     word [ticks]
         jnz     .done
         jmp     stop_clock
 .done:  ret
+; The first tick after a call with interrupts off: if the BIOS clock moved
+; since that call, interrupts may have been off for longer than the Covox
+; waits without a write (DOSBox's switches off after 100 ms): the edges
+; again, before this tick's sample. (A Covox still playing ignores them;
+; one that was off skips this tick's sample and the next four.)
+.held:  and     byte [mode], ~HELD & 0FFh
+        push    ax
+        push    es
+        xor     ax, ax
+        mov     es, ax
+        mov     ax, [es:BIOS_TICKS]
+        pop     es
+        cmp     ax, [bios_seen]
+        pop     ax
+        je      .play
+        call    edges_again
+        jmp     short .play
 
 ; AL: the share of the tick bit 1 was high, as a level. Each INT 61h call
 ; since the last tick marks a moment, a program that moves the bit by hand
@@ -917,6 +949,19 @@ periodic_on:
 ; a little longer than a tick, a lower rate than the samples'), and five
 ; writes of the rest level follow them, so that the first sample counts.
 lock_on:
+        call    edges_again
+        push    cx
+        push    dx
+        mov     dx, [port]
+        mov     al, LOW
+        mov     cx, 5
+.rest:  out     dx, al
+        loop    .rest
+        pop     dx
+        pop     cx
+        ret
+; The two edges, lock_reads port reads apart.
+edges_again:
         call    pulse
         push    cx
         push    dx
@@ -925,15 +970,9 @@ lock_on:
         mov     cx, [lock_reads]
 .wait:  in      al, dx
         loop    .wait
-        call    pulse
-        dec     dx
-        mov     al, LOW
-        mov     cx, 5
-.rest:  out     dx, al
-        loop    .rest
         pop     dx
         pop     cx
-        ret
+        jmp     short pulse
 
 ; Control bit 1 up, then down: one falling edge.
 pulse:  push    dx
@@ -971,13 +1010,26 @@ cli_call:
         mov     bx, ax
         sub     ax, [bios_seen]
         mov     [bios_seen], bx
-        cmp     ax, 2
+        jz      .held
+        mov     byte [irq0_seen], 0     ; interrupts were on: IRQ 0 served
+.held:  cmp     ax, 2
         jae     .base
         mov     ax, [ticks]
         inc     ax
         cmp     ax, [based]
         jne     .base
-        jmp     catch_up
+        cmp     byte [irq0_seen], 0
+        jne     .catch
+        mov     al, OCW3_READ_IRR       ; timer 0's interrupt waiting?
+        out     PIC1_CMD, al
+        in      al, PIC1_CMD
+        test    al, IRQ0_BIT
+        jz      .catch
+        mov     byte [irq0_seen], 1
+        call    count                   ; it came since the last call: if the
+        cmp     ax, [base]              ; count did not wrap meanwhile, it
+        jbe     cli_lock                ; wrapped more than once, unseen
+.catch: jmp     catch_up
 .base:  call    count
         mov     [base], ax
         mov     ax, [ticks]

@@ -20,6 +20,8 @@
 #             speaker bit flipped with interrupts off, and a siren timed by a
 #             delay loop. After each, the BIOS
 #             clock is heard ticking at 18.2 Hz and the sample tune plays right.
+#             And timer tones with interrupts off, one longer than the Covox
+#             waits without a write, then a tune: the tune alone is heard.
 #   machine:  what the driver leaves to the programs: BIOS waits (INT 15h
 #             function 86h) in silence and while a tone plays, the CMOS clock
 #             read through ports 70h and 71h while a tone plays, a delay loop's
@@ -124,7 +126,7 @@ styles)
   # at that speed (the machine case).
   # CLI first: it starts the Covox from cold, with interrupts off.
   styles="CLI TIMER TIMERD PWM BITS SIREN"
-  keep_originals TIMER PWM BITS CLI SIREN TUNE TICKS
+  keep_originals TIMER PWM BITS CLI SIREN TUNE TICKS HELD
   # The sample tune on the speaker; each style on the speaker; then through
   # the driver for each style the converted program, the converted tune and
   # the converted clock flips. (No pipe into dosbox_run: its check would
@@ -133,6 +135,7 @@ styles)
     echo "@fast"
     echo "OTUNE.COM > WARM.TXT"
     echo "@record tune"; echo "OTUNE.COM > OTUNE.TXT"; echo "@stop"
+    echo "@record oheld"; echo "OHELD.COM T"; echo "@stop"
     for style in $styles; do
       prog=O$style.COM; [ "$style" = TIMERD ] && prog="OTIMER.COM D"
       echo "@record O$style"; echo "$prog > O$style.TXT"; echo "@stop"
@@ -144,11 +147,14 @@ styles)
       echo "@record T$style"; echo "TUNE.COM > T$style.TXT"; echo "@stop"
       echo "@record K$style"; echo "TICKS.COM"; echo "@stop"
     done
+    echo "@record held"; echo "HELD.COM"; echo "@stop"
     echo "VUNTA.COM /U > UNLOAD.TXT"
   )
   expect_file LOAD.TXT "$loaded"
   expect_file UNLOAD.TXT "$unloaded"
-  [ -f "$work/KSIREN.wav" ] || finish
+  [ -f "$work/held.wav" ] || finish
+  sound "tones with interrupts off, then a tune: the tune as the speaker plays it alone, and nothing else" \
+    compare "$work/oheld.wav" "$work/held.wav"
   for style in $styles; do
     orig=$work/O$style.wav conv=$work/$style.wav
     alike="$style: the converted copy through the driver sounds as the original on the speaker"
