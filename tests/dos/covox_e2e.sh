@@ -183,6 +183,7 @@ styles)
 machine)
   keep_originals WAIT LOAD CMOS TUNE TIMER TICKS HIGH NOTES
   dosbox_run --set "cpu.cycles=fixed 30000" <<EOF
+@fast
 STATE.COM > BEFORE.TXT
 OWAIT.COM > OWAIT.TXT
 OLOAD.COM > OLOAD.TXT
@@ -196,7 +197,6 @@ HIGH.COM
 @stop
 VUNTA.COM /U > UNLOAD.TXT
 STATE.COM > AFTER.TXT
-@fast
 OTUNE.COM > WARM.TXT
 @record tune
 OTUNE.COM > OTUNE.TXT

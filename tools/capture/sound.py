@@ -49,6 +49,7 @@ each for its length, so a converted capture's crossings may each be up to a
 sample early or late: runs allow for that (SLACK_S), and pitch tracks average
 over windows of many half periods.
 """
+import bisect
 import sys
 import wave
 
@@ -100,20 +101,23 @@ def runs(times, tolerance=0.15, slack=0.0):
     the same side: a sample's jitter moves one crossing, which makes one half
     period longer and the next shorter, while a new note changes both."""
     groups, current = [], [times[0]] if len(times) else []
+    halves = []  # the current run's half periods, sorted: its median at hand
     for i in range(1, len(times)):
         t = times[i]
         half = t - current[-1]
-        halves = np.diff(current)
-        usual = np.median(halves) if len(halves) else half
+        n = len(halves)
+        usual = (halves[n // 2] if n % 2 else (halves[n // 2 - 1] + halves[n // 2]) / 2) if n else half
         alike = half < NOTE_GAP_S and abs(half - usual) <= tolerance * usual + slack
         if alike and abs(half - usual) > tolerance * usual and i + 1 < len(times):
             after = times[i + 1] - t
             alike = not ((after - usual) * (half - usual) > 0 and abs(after - usual) > tolerance * usual)
         if alike:
+            bisect.insort(halves, half)
             current.append(t)
         else:
             groups.append(current)
             current = [current[-1], t] if half < NOTE_GAP_S else [t]
+            halves = [half] if half < NOTE_GAP_S else []
     groups.append(current)
     return [np.array(g) for g in groups]
 
