@@ -21,7 +21,9 @@
 #             delay loop. After each, the BIOS
 #             clock is heard ticking at 18.2 Hz and the sample tune plays right.
 #             And timer tones with interrupts off, one longer than the Covox
-#             waits without a write, then a tune: the tune alone is heard.
+#             waits without a write, then a tune: the tune alone is heard;
+#             and the speaker bit flipped under CLI by a delay loop, its pitch
+#             against the speaker's (each call's work lowers it: reported).
 #   machine:  what the driver leaves to the programs: BIOS waits (INT 15h
 #             function 86h) in silence and while a tone plays, the CMOS clock
 #             read through ports 70h and 71h while a tone plays, a delay loop's
@@ -136,6 +138,7 @@ styles)
     echo "OTUNE.COM > WARM.TXT"
     echo "@record tune"; echo "OTUNE.COM > OTUNE.TXT"; echo "@stop"
     echo "@record oheld"; echo "OHELD.COM T"; echo "@stop"
+    echo "@record OCLID"; echo "OCLI.COM D"; echo "@stop"
     for style in $styles; do
       prog=O$style.COM; [ "$style" = TIMERD ] && prog="OTIMER.COM D"
       echo "@record O$style"; echo "$prog > O$style.TXT"; echo "@stop"
@@ -148,6 +151,7 @@ styles)
       echo "@record K$style"; echo "TICKS.COM"; echo "@stop"
     done
     echo "@record held"; echo "HELD.COM"; echo "@stop"
+    echo "@record CLID"; echo "CLI.COM D"; echo "@stop"
     echo "VUNTA.COM /U > UNLOAD.TXT"
   )
   expect_file LOAD.TXT "$loaded"
@@ -155,6 +159,26 @@ styles)
   [ -f "$work/held.wav" ] || finish
   sound "tones with interrupts off, then a tune: the tune as the speaker plays it alone, and nothing else" \
     compare "$work/oheld.wav" "$work/held.wav"
+  # Timed by a delay loop with interrupts off, the wave is longer by each
+  # call's work (in DOSBox about 1.2% at 1000 Hz for the port accesses alone:
+  # timer 0 latched and read, and the samples due written): the figure is
+  # reported, and held within 2.5%.
+  delay_flips() {
+    "$python" - "$kit" "$work/OCLID.wav" "$work/CLID.wav" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+import sound
+def hz(path):  # the one tone's pitch over all its edges (a half period may
+    times = sound.crossings(*sound.load(path))  # stray by a sample either way)
+    return (len(times) - 1) / (2 * (times[-1] - times[0])) if len(times) > 16 else float("nan")
+original, converted = hz(sys.argv[2]), hz(sys.argv[3])
+pitch = converted / original - 1
+print(f"flipped with interrupts off, timed by a delay loop: {original:.2f} Hz on the speaker,"
+      f" {converted:.2f} Hz through the driver ({pitch:+.2%})")
+sys.exit(0 if abs(pitch) <= 0.025 else 1)
+PY
+  }
+  check "CLI D: the speaker bit flipped under CLI by a delay loop, within 2.5% of the speaker's pitch" delay_flips
   for style in $styles; do
     orig=$work/O$style.wav conv=$work/$style.wav
     alike="$style: the converted copy through the driver sounds as the original on the speaker"
