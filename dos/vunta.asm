@@ -74,7 +74,8 @@
 ;          (what the DAC plays: mode) and wake (starts the clock: lock_on).
 ;   int61  OUT 61h: settle and wake; counts bit 1 for share; with interrupts
 ;          off, cli_call: catch_up writes the samples due by timer 0, or
-;          cli_lock starts the Covox first.
+;          cli_lock starts the Covox first (also when timer 0's interrupt
+;          came due unseen since the last call).
 ;   int62  IN 61h.
 ;   int70 / int70_plain  the real-time clock's tick: a tone's common tick in
 ;          line, else tick; select when a program chose another CMOS
@@ -83,9 +84,11 @@
 ;          tick, and the old INT 08h at the BIOS's rate.
 ;   tick   one sample: tone (polyBLEP or box edges), level (steady levels,
 ;          samples), share (bit 1 by hand); after QUIET silent ticks
-;          stop_clock, which calls stop_playing.
+;          stop_clock, which calls stop_playing. The first tick after a
+;          call with interrupts off (HELD) may lock on again (edges_again).
 ;   Helpers: ours (is the clock's vector ours), count and advance (timer 0),
-;   wait_ticks, pulse, cmos_read, cmos_write, periodic_on, timer0.
+;   wait_ticks, lock_on, edges_again, pulse, cmos_read, cmos_write,
+;   periodic_on, timer0.
 ; Once, at loading, not kept (after resident_end):
 ;   install: parse (the switches; unload for /U, help for /?), find_resident,
 ;   printer_port (a /P: port), measure with probe and set_rate (the rate),
