@@ -1692,7 +1692,8 @@ msg_help:
         db 'cannot be heard. Timed by timer 0, VUNTA is silent while a program', 13, 10
         db 'has taken INT 08h over.', 13, 10
         db 13, 10
-        db 'Each time its sound starts it pulses control bit 1 (AUTOFEED) of the', 13, 10
-        db 'port twice: DOSBox (disney=true) takes the port for a Covox only after', 13, 10
-        db 'that. A Covox listens to the data lines only and ignores it.', 13, 10
+        db 'Each time its sound starts, and after interrupts were off for long, it', 13, 10
+        db 'pulses control bit 1 (AUTOFEED) of the port twice: DOSBox (disney=true)', 13, 10
+        db 'takes the port for a Covox only after that. A Covox listens to the data', 13, 10
+        db 'lines only and ignores it.', 13, 10
         db '$'
