@@ -2,23 +2,40 @@
 ; that play effects in a tight loop: gate off, the data bit flipped each half
 ; period, timed by polling timer channel 0 (which the BIOS runs in mode 3,
 ; where the count drops by two each timer clock): 0.5 s at 1000 Hz, then
-; 0.5 s at 500 Hz, all under CLI.
+; 0.5 s at 500 Hz, all under CLI. CLI D times each half period by a delay
+; loop instead (about 1000 Hz at 30000 cycles, for 0.5 s): there each call
+; of the driver's makes the wave longer, as the sound follows the program.
 ; Build: nasm -f bin -o CLI.COM cli.asm (then convert it with relso)
         cpu     8086
         org     100h
+
+DELAY   equ     14900                   ; LOOP turns: 0.5 ms at 30000 cycles
 
 start:  in      al, 61h
         and     al, 0FCh
         out     61h, al
         mov     [speaker], al
         cli
+        cmp     byte [80h], 0
+        je      .timed
         mov     cx, 1000                ; half periods
+.loop:  mov     al, [speaker]
+        xor     al, 02h
+        mov     [speaker], al
+        out     61h, al
+        push    cx
+        mov     cx, DELAY
+.delay: loop    .delay
+        pop     cx
+        loop    .loop
+        jmp     short .end
+.timed: mov     cx, 1000                ; half periods
         mov     bx, 1193                ; counts in each: 1193182 / 1000
         call    flip
         mov     cx, 500
         mov     bx, 2386
         call    flip
-        mov     al, [speaker]
+.end:   mov     al, [speaker]
         and     al, 0FCh
         out     61h, al
         sti

@@ -24,8 +24,21 @@
   sound.py pwm ORIGINAL.wav CONVERTED.wav
       Sampled sound: the envelopes (loudness over time) correlate by 0.9 at
       least, the pitch track within 1%, the length within 5%.
+  sound.py bits ORIGINAL.wav CONVERTED.wav
+      1-bit sampled sound: the envelopes below BITS_BAND_HZ (above it lies
+      most of the noise a stream of bits makes) correlate by 0.9 at least;
+      length and pitch track are printed only (the noise of the quiet parts
+      moves both).
   sound.py steady CAPTURE.wav
       No tone, only steady levels (a tone too high for the driver's rate).
+  sound.py clicks ORIGINAL.wav CONVERTED.wav
+      Short sounds (clicks): every one of the original's heard in the
+      converted capture at the same time (within 15 ms, from the first), and
+      none there that the original lacks (a thump when a DAC level jumps).
+  sound.py purity ORIGINAL.wav CONVERTED.wav
+      The notes as with compare, and each converted note's foreign tone (the
+      energy below 3.9 kHz off the note's harmonics, against all of it) at
+      most 3 dB above the original's.
 
 All print what they measured and exit 1 when a check fails. The capture is
 read from its left channel. A square wave crosses the middle between its
@@ -36,6 +49,7 @@ each for its length, so a converted capture's crossings may each be up to a
 sample early or late: runs allow for that (SLACK_S), and pitch tracks average
 over windows of many half periods.
 """
+import bisect
 import sys
 import wave
 
@@ -81,17 +95,29 @@ def crossings(signal, rate):
 
 
 def runs(times, tolerance=0.15, slack=0.0):
-    """Splits crossing times into runs whose half periods stay within tolerance of the run's median (plus slack s)."""
+    """Splits crossing times into runs whose half periods stay within tolerance
+    of the run's median (plus slack s). A half period that only the slack lets
+    in starts a new run when the next one, too, lies beyond the tolerance on
+    the same side: a sample's jitter moves one crossing, which makes one half
+    period longer and the next shorter, while a new note changes both."""
     groups, current = [], [times[0]] if len(times) else []
-    for t in times[1:]:
+    halves = []  # the current run's half periods, sorted: its median at hand
+    for i in range(1, len(times)):
+        t = times[i]
         half = t - current[-1]
-        halves = np.diff(current)
-        usual = np.median(halves) if len(halves) else half
-        if half < NOTE_GAP_S and abs(half - usual) <= tolerance * usual + slack:
+        n = len(halves)
+        usual = (halves[n // 2] if n % 2 else (halves[n // 2 - 1] + halves[n // 2]) / 2) if n else half
+        alike = half < NOTE_GAP_S and abs(half - usual) <= tolerance * usual + slack
+        if alike and abs(half - usual) > tolerance * usual and i + 1 < len(times):
+            after = times[i + 1] - t
+            alike = not ((after - usual) * (half - usual) > 0 and abs(after - usual) > tolerance * usual)
+        if alike:
+            bisect.insort(halves, half)
             current.append(t)
         else:
             groups.append(current)
             current = [current[-1], t] if half < NOTE_GAP_S else [t]
+            halves = [half] if half < NOTE_GAP_S else []
     groups.append(current)
     return [np.array(g) for g in groups]
 
@@ -314,12 +340,21 @@ def pitch_by_frequencies(signal, rate, centres, window=0.04, low=100, high=4000)
     return np.array(found)
 
 
-def check_pwm(original_path, converted_path):
+def below(signal, rate, hz):
+    """The signal with all above HZ taken out."""
+    spectrum = np.fft.rfft(signal)
+    spectrum[np.fft.rfftfreq(len(signal), 1 / rate) > hz] = 0
+    return np.fft.irfft(spectrum, len(signal))
+
+
+def check_pwm(original_path, converted_path, band_hz=None):
     failures = []
     shapes, sounds = [], []
     for path in (original_path, converted_path):
         signal, rate = load(path)
         signal = without_offset(signal, rate)
+        if band_hz:
+            signal = below(signal, rate, band_hz)
         loudness, step = envelope(signal, rate)
         # A click (a step of the level, a few samples of another tone) is no
         # part of the sound: the loudness at each point is the median of 25 ms.
@@ -336,6 +371,7 @@ def check_pwm(original_path, converted_path):
     print(f"envelope correlation: {correlation:.4f}")
     if not correlation >= 0.9:
         failures.append(f"the envelopes correlate by {correlation:.4f} only")
+    checked = list(failures)
     check_length(*((None, start, end) for _, _, start, end in sounds), failures)
     # The pitch where the sound is loud, at the same fractions of each.
     fractions = np.linspace(0.3, 0.7, 30)
@@ -346,6 +382,85 @@ def check_pwm(original_path, converted_path):
           f" mean deviation {np.abs(errors).mean():.3%}, largest {np.abs(errors).max():.3%}")
     if not np.abs(errors).mean() <= PITCH:
         failures.append(f"the pitch tracks differ by {np.abs(errors).mean():.3%} on average")
+    return checked if band_hz else failures
+
+
+BITS_BAND_HZ = 2000
+CLICK_MATCH_S = 0.015
+CLICK_WHOLE = 0.75  # a converted click lasts this share of the original's at least
+CLICK_SLACK_S = 0.0002
+
+
+def clicks(path, window=0.02, gap=0.01, share=0.25):
+    """(start s, length s) of each short sound in a capture: where the
+    signal, less its average over WINDOW s (a slow drift of the level is
+    none), strays by more than SHARE of its largest stray; strays less than
+    GAP s apart are one sound."""
+    signal, rate = load(path)
+    stray = np.abs(signal - np.convolve(signal, np.ones(int(rate * window)) / int(rate * window), mode="same"))
+    edge = int(rate * window)
+    stray[:edge] = stray[-edge:] = 0
+    loud = np.flatnonzero(stray > share * stray.max()) / rate
+    if not len(loud):
+        return []
+    firsts = np.concatenate(([0], np.flatnonzero(np.diff(loud) > gap) + 1))
+    lasts = np.concatenate((firsts[1:] - 1, [len(loud) - 1]))
+    return [(loud[f], loud[l] - loud[f] + 1 / rate) for f, l in zip(firsts, lasts)]
+
+
+def check_clicks(original_path, converted_path):
+    original, converted = clicks(original_path), clicks(converted_path)
+    if not original or not converted:
+        return ["no sound in a capture"]
+    shift = converted[0][0] - original[0][0]
+    failures, heard, used = [], 0, set()
+    print("click | original at s  ms | converted ms")
+    for i, (start, length) in enumerate(original):
+        match = [j for j, (c, _) in enumerate(converted) if abs(c - shift - start) <= CLICK_MATCH_S]
+        got = converted[match[0]][1] if match else float("nan")
+        used.update(match)
+        print(f"{i + 1:5} | {start:13.3f} {length * 1000:4.1f} | {got * 1000:12.1f}")
+        if not match:
+            failures.append(f"click {i + 1} at {start:.3f} s is not heard")
+        elif not got >= CLICK_WHOLE * length - CLICK_SLACK_S:
+            failures.append(f"click {i + 1} at {start:.3f} s lasts {got * 1000:.1f} ms, not {length * 1000:.1f}")
+        else:
+            heard += 1
+    extra = [c for j, (c, _) in enumerate(converted) if j not in used]
+    print(f"clicks: {len(original)} in the original, {heard} of them heard whole in the converted"
+          f" capture, {len(extra)} extra there")
+    return failures + [f"an extra click at {c:.3f} s" for c in extra]
+
+
+FOREIGN_BAND_HZ = 3900
+FOREIGN_MORE_DB = 3.0
+
+
+def foreign_tone(path):
+    """(pitch Hz, dB) of each note: the energy below FOREIGN_BAND_HZ off its
+    harmonics against all of it there, over the middle 60% of the note."""
+    signal, rate = load(path)
+    found = []
+    for pitch, length, start in notes(path):
+        part = signal[int((start + 0.2 * length) * rate):int((start + 0.8 * length) * rate)]
+        power = np.abs(np.fft.rfft((part - part.mean()) * np.hanning(len(part)))) ** 2
+        bins = np.fft.rfftfreq(len(part), 1 / rate)
+        band = (bins > 20) & (bins < FOREIGN_BAND_HZ)
+        harmonic = np.zeros(len(bins), dtype=bool)
+        for k in range(1, int(FOREIGN_BAND_HZ / pitch) + 2):
+            harmonic |= np.abs(bins - k * pitch) < max(12, 0.01 * k * pitch)
+        found.append((pitch, 10 * np.log10(power[band & ~harmonic].sum() / power[band].sum())))
+    return found
+
+
+def check_purity(original_path, converted_path):
+    failures = compare(original_path, converted_path, False)
+    original, converted = foreign_tone(original_path), foreign_tone(converted_path)
+    print("note | foreign tone: original dB  converted dB  more")
+    for i, ((pitch, o), (_, c)) in enumerate(zip(original, converted)):
+        print(f"{i + 1:4} | {pitch:8.1f} Hz: {o:11.1f} {c:13.1f} {c - o:+5.1f}")
+        if not c - o <= FOREIGN_MORE_DB:
+            failures.append(f"note {i + 1}: {c - o:+.1f} dB more foreign tone than the original's")
     return failures
 
 
@@ -373,6 +488,12 @@ def main(argv):
         failures = check_sweep(argv[2], argv[3])
     elif len(argv) == 4 and argv[1] == "pwm":
         failures = check_pwm(argv[2], argv[3])
+    elif len(argv) == 4 and argv[1] == "bits":
+        failures = check_pwm(argv[2], argv[3], BITS_BAND_HZ)
+    elif len(argv) == 4 and argv[1] == "clicks":
+        failures = check_clicks(argv[2], argv[3])
+    elif len(argv) == 4 and argv[1] == "purity":
+        failures = check_purity(argv[2], argv[3])
     elif len(argv) == 3 and argv[1] == "steady":
         failures = check_steady(argv[2])
     else:
