@@ -124,6 +124,8 @@ if(RELSO_CAPSTONE_SOURCE)
     BINARY_DIR ${relso_capstone_dir}
     CMAKE_ARGS ${relso_capstone_args}
     INSTALL_COMMAND ""
+    LOG_CONFIGURE ON
+    LOG_OUTPUT_ON_FAILURE ON
     BUILD_BYPRODUCTS ${relso_capstone_library}
     EXCLUDE_FROM_ALL ON)
   add_library(relso_capstone STATIC IMPORTED)
