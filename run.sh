@@ -33,7 +33,7 @@ if ! flock -n 8; then
 fi
 
 "$root/scripts/deps.sh"
-scan_packages=(libcapstone-dev nlohmann-json3-dev libcli11-dev pkg-config)
+scan_packages=(librust-capstone-sys-dev nlohmann-json3-dev libcli11-dev)
 "$root/scripts/deps.sh" "${scan_packages[@]}" || true
 if [ -n "$listen" ]; then
   "$root/scripts/deps.sh" dosbox nasm gcc libsdl1.2-dev python3-numpy python3-matplotlib
