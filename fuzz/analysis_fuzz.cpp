@@ -28,8 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string mak = analyzer::MakFile(analysis, "FUZZ.EXE");
   if (mak.size() < 2 || mak.compare(mak.size() - 2, 2, "\r\n") != 0) std::abort();
-  std::ostringstream table;
-  analyzer::PrintTable(table, analysis, "FUZZ.EXE");
-  analyzer::JsonReport(analysis, "FUZZ.EXE");
+  // The table and JSON, written as relso-scan writes them.
+  std::ostringstream text;
+  for (const auto writer : {analyzer::TableWriter, analyzer::JsonWriter}) {
+    const auto report = writer(text, analysis, "FUZZ.EXE");
+    for (const analyzer::Finding& finding : analysis.findings) report->Add(finding);
+    report->Finish(analysis.dxAccesses);
+  }
   return 0;
 }

@@ -20,6 +20,8 @@ namespace {
 constexpr int ReadingsMax = 20000;
 constexpr std::size_t ContextMax = 2000;
 constexpr std::uint32_t ConventionalMemory = 0xA0000;
+// The accesses through DX named in a report.
+constexpr std::size_t DxAccessesMax = 1000;
 
 struct Judge {
   const ProgramImage& image;
@@ -258,13 +260,41 @@ Analysis DescribeProgram(std::span<const std::uint8_t> bytes) {
   return analysis;
 }
 
-void JudgeOccurrences(std::span<const std::uint8_t> bytes, bool context, const std::function<void(Finding&&)>& take) {
+namespace {
+
+// The accesses through DX with 42h or 61h in DX, and where the code names
+// one of those ports at all, those with DX not known.
+std::vector<DxAccess> SpeakerThroughDx(const ProgramImage& image, const CodeMap& map) {
+  std::vector<DxAccess> found;
+  for (const PortAccess& access : map.portAccesses) {
+    if (found.size() == DxAccessesMax) break;
+    if (access.port ? *access.port != 0x42 && *access.port != 0x61 : !map.speakerPorts) continue;
+    found.push_back({image.FileOffset(access.lin),
+                     Hex(access.cs, 4) + ":" + Hex(access.lin - access.cs * 16u, 4),
+                     access.out ? "OUT DX,AL" : "IN AL,DX",
+                     access.port ? Hex(*access.port, 2) + "h" : ""});
+  }
+  return found;
+}
+
+}  // namespace
+
+std::vector<DxAccess> JudgeOccurrences(std::span<const std::uint8_t> bytes, bool context,
+                                       const std::function<void(Finding&&)>& take) {
   const ProgramImage image = ReadProgramImage(bytes);
   const std::string packer = DetectPacker(image);
+  if (!packer.empty()) {
+    // A packed program's code is compressed: nothing in it is read as code.
+    for (const Occurrence& occurrence : FindOccurrences(bytes)) {
+      Finding finding{occurrence.method, occurrence.changeNumber, occurrence.offset, {}, Verdict::NotInstruction,
+                      "packed payload (" + packer + "): unpack the program first", {}};
+      take(std::move(finding));
+    }
+    return {};
+  }
   const std::vector<Occurrence> occurrences = FindOccurrences(bytes);
-  if (occurrences.empty()) return;
   Decoder decoder(image);
-  const CodeMap map = packer.empty() ? Descend(image, decoder) : CodeMap{};
+  const CodeMap map = Descend(image, decoder);
   RoutineFinder routines(image, decoder, map);
   const Judge judge{image, decoder, map, routines};
   Overlay overlay(image);
@@ -274,9 +304,7 @@ void JudgeOccurrences(std::span<const std::uint8_t> bytes, bool context, const s
     finding.changeNumber = occurrence.changeNumber;
     finding.offset = occurrence.offset;
     finding.verdict = Verdict::NotInstruction;
-    if (!packer.empty()) {
-      finding.reason = "packed payload (" + packer + "): unpack the program first";
-    } else if (image.kind == ProgramKind::Exe && occurrence.offset < image.imageStart) {
+    if (image.kind == ProgramKind::Exe && occurrence.offset < image.imageStart) {
       finding.reason = occurrence.offset + 1 >= image.relocStart && occurrence.offset < image.relocEnd
                            ? "in the relocation table"
                            : "in the EXE header";
@@ -295,11 +323,13 @@ void JudgeOccurrences(std::span<const std::uint8_t> bytes, bool context, const s
     }
     take(std::move(finding));
   }
+  return SpeakerThroughDx(image, map);
 }
 
 Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
   Analysis analysis = DescribeProgram(bytes);
-  JudgeOccurrences(bytes, context, [&](Finding&& finding) { analysis.findings.push_back(std::move(finding)); });
+  analysis.dxAccesses =
+      JudgeOccurrences(bytes, context, [&](Finding&& finding) { analysis.findings.push_back(std::move(finding)); });
   return analysis;
 }
 

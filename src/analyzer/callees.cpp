@@ -21,11 +21,11 @@ bool Descent::ResumeAfterCalls() {
     if (call.callee == LinearOf(call.next.cs, call.next.ip)) continue;
     switch (Classify(call.callee)) {
       case Callee::Returns:
-        Push(call.next.cs, call.next.ip, call.next.regs, call.next.origin);
+        Push(call.next.cs, call.next.ip, call.next.regs, call.next.origin, call.next.tentative);
         break;
       case Callee::InlineData: {
         std::uint16_t resume = 0;
-        if (InlineDataEnd(call, resume)) Push(call.next.cs, resume, Registers{}, call.next.origin);
+        if (InlineDataEnd(call, resume)) Push(call.next.cs, resume, Registers{}, call.next.origin, call.next.tentative);
         break;
       }
       case Callee::NoReturn:

@@ -68,7 +68,33 @@ Strength Idiom(const ProgramImage& image, std::uint32_t at, int length, std::str
 
 }  // namespace
 
-bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length) {
+namespace {
+
+// 0Fh opcodes that 386-era code uses all the time: near conditional jumps,
+// SETcc, PUSH and POP of FS and GS, bit tests, double shifts, IMUL, the loads
+// of a far pointer into SS, FS or GS, MOVZX and MOVSX, BSF and BSR, NOP.
+bool Common0F(std::uint8_t op) {
+  return (op >= 0x80 && op <= 0x9F) || (op >= 0xA0 && op <= 0xA5) || (op >= 0xA8 && op <= 0xAD) || op == 0xAF ||
+         (op >= 0xB2 && op <= 0xB7) || (op >= 0xBA && op <= 0xBF) || op == 0x1F;
+}
+
+bool Prefix(std::uint8_t op) {
+  return op == 0x66 || op == 0x67 || op == 0x64 || op == 0x65 || op == 0x26 || op == 0x2E || op == 0x36 ||
+         op == 0x3E || op == 0xF2 || op == 0xF3;
+}
+
+}  // namespace
+
+bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length, bool wide) {
+  // In 386-era code operand and address size prefixes, FS and GS and the
+  // common 0Fh opcodes are ordinary: the instruction after them decides.
+  if (wide) {
+    while (length > 1 && Prefix(image.Byte(at))) {
+      ++at;
+      --length;
+    }
+    if (image.Byte(at) == 0x0F) return length < 2 || !Common0F(image.Byte(at + 1));
+  }
   const std::uint8_t op = image.Byte(at);
   if (op == 0x00 && length == 2 && image.Byte(at + 1) == 0x00) return true;  // add [bx+si],al: a run of zeros
   switch (op) {
@@ -237,7 +263,7 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
       reading.undecodable += near ? 1 : 0;
       continue;
     }
-    if (step.at + 12 >= lin && step.at <= lin + 12 && OddInstruction(image, step.at, step.length)) ++reading.odd;
+    if (step.at + 12 >= lin && step.at <= lin + 12 && OddInstruction(image, step.at, step.length, map.wide)) ++reading.odd;
     // Idioms count where they can work with the occurrence: a few instructions away.
     if (i == h || (hit != steps.end() && (i < h - Reach || i > h + Reach))) continue;
     std::string name;

@@ -31,8 +31,9 @@ struct Reading {
 
 Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t lin);
 
-// Instructions that code seldom holds and that data read as code often makes.
-bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length);
+// Instructions that code seldom holds and that data read as code often makes;
+// `wide`: the program's code is 386-era, where 66h, 67h and 0Fh are ordinary.
+bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length, bool wide);
 
 // The instruction reads (or writes) AL, as an operand or implicitly.
 bool UsesAl(const cs_insn& insn, std::uint8_t access);

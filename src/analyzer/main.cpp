@@ -81,12 +81,12 @@ int ScanOne(const Options& options) {
   analyzer::Analysis verdicts = layout;
   const auto report = options.json ? analyzer::JsonWriter(std::cout, layout, name)
                                    : analyzer::TableWriter(std::cout, layout, name);
-  analyzer::JudgeOccurrences(bytes, !options.brief || options.json, [&](analyzer::Finding&& finding) {
+  verdicts.dxAccesses = analyzer::JudgeOccurrences(bytes, !options.brief || options.json, [&](analyzer::Finding&& finding) {
     report->Add(finding);
     if (!options.mak.empty())
       verdicts.findings.push_back({finding.method, finding.changeNumber, finding.offset, {}, finding.verdict, {}, {}});
   });
-  report->Finish();
+  report->Finish(verdicts.dxAccesses);
   int status = ExitOk;
   if (!options.mak.empty()) {
     // Through a link to a MAK file, the file it names is replaced, not the link.

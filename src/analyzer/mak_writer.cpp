@@ -77,6 +77,12 @@ std::string MakFile(const Analysis& analysis, const std::string& name) {
     }
   }
   lines.insert(lines.end(), notes.begin(), notes.end());
+  if (!analysis.dxAccesses.empty()) {
+    lines.push_back("; " + DxSummary(analysis.dxAccesses.size()));
+    for (const DxAccess& access : analysis.dxAccesses)
+      lines.push_back("; " + access.instruction + " at " + access.address + ", file offset " +
+                      std::to_string(access.offset) + ", DX " + (access.port.empty() ? "not known" : access.port));
+  }
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;

@@ -171,6 +171,17 @@ void Registers::Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage&
         }
       }
       return;
+    case X86_INS_MOVZX:
+      // 386-era code widens bytes and words into 32-bit registers: the low word is what real mode uses.
+      if (dest != nullptr && src != nullptr && dest->type == X86_OP_REG) {
+        if (auto value = Source(insn, *src, lin, image)) {
+          Set(dest->reg, {value->value, false});
+        } else {
+          Forget(dest->reg);
+        }
+        return;
+      }
+      break;
     case X86_INS_XOR:
     case X86_INS_SUB:
       if (dest != nullptr && src != nullptr && dest->type == X86_OP_REG && src->type == X86_OP_REG &&

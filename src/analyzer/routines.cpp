@@ -30,7 +30,8 @@ bool Unlikely(const cs_insn& insn) {
   const bool strings = insn.id == X86_INS_MOVSB || insn.id == X86_INS_MOVSW || insn.id == X86_INS_STOSB ||
                        insn.id == X86_INS_STOSW || insn.id == X86_INS_LODSB || insn.id == X86_INS_LODSW ||
                        insn.id == X86_INS_CMPSB || insn.id == X86_INS_CMPSW || insn.id == X86_INS_SCASB ||
-                       insn.id == X86_INS_SCASW;
+                       insn.id == X86_INS_SCASW || insn.id == X86_INS_MOVSD || insn.id == X86_INS_STOSD ||
+                       insn.id == X86_INS_LODSD || insn.id == X86_INS_CMPSD || insn.id == X86_INS_SCASD;
   if (x86.prefix[1] != 0 && !memory && !strings) return true;
   if (x86.prefix[0] != 0 && x86.prefix[0] != X86_PREFIX_LOCK && !strings) return true;
   // The stack pointer taken from anywhere but BP.
@@ -87,13 +88,13 @@ const cs_insn* DecodeLinear(Decoder& decoder, std::uint32_t at) {
 
 // Code ends at `end`: a few instructions read in step from shortly before,
 // none of the kinds data makes, land exactly there.
-bool CodeEndsAt(const ProgramImage& image, Decoder& decoder, std::uint32_t end) {
+bool CodeEndsAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t end) {
   for (std::uint32_t from = end >= image.base + 12 ? end - 12 : image.base; from + 2 <= end; ++from) {
     std::uint32_t at = from;
     int count = 0;
     while (at < end) {
       const int length = decoder.Length(at);
-      if (length == 0 || OddInstruction(image, at, length)) break;
+      if (length == 0 || OddInstruction(image, at, length, map.wide)) break;
       at += static_cast<std::uint32_t>(length);
       ++count;
     }
@@ -104,6 +105,24 @@ bool CodeEndsAt(const ProgramImage& image, Decoder& decoder, std::uint32_t end) 
 
 enum class Entry { None, Weak, Strong };
 
+// The length of a filler instruction compilers put between routines that
+// ends at `s` (LEA SI,[SI+0], XCHG EAX,EAX), 0 where none does.
+std::uint32_t FillerBefore(const ProgramImage& image, std::uint32_t s) {
+  struct Filler {
+    std::uint32_t length;
+    std::uint8_t bytes[4];
+  };
+  static constexpr Filler Fillers[] = {{4, {0x8D, 0xB4, 0x00, 0x00}}, {4, {0x8D, 0xB6, 0x00, 0x00}},
+                                       {3, {0x8D, 0x74, 0x00}}, {3, {0x8D, 0x76, 0x00}}, {2, {0x66, 0x90}}};
+  for (const Filler& filler : Fillers) {
+    if (s < image.base + filler.length || !image.Contains(s - filler.length, filler.length)) continue;
+    bool same = true;
+    for (std::uint32_t i = 0; i < filler.length; ++i) same = same && image.Byte(s - filler.length + i) == filler.bytes[i];
+    if (same) return filler.length;
+  }
+  return 0;
+}
+
 // The code before `s` has ended: reached code ends there, a return or jump
 // that code reads in step to ends there, padding or a string's terminating
 // zero lies there, or a routine's frame is set up at `s`. A lone byte that
@@ -112,9 +131,17 @@ Entry EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, s
   if (!image.Contains(s, 3)) return Entry::None;
   const std::uint8_t b0 = image.Byte(s), b1 = image.Byte(s + 1), b2 = image.Byte(s + 2);
   if (b0 == 0x55 && ((b1 == 0x89 && b2 == 0xE5) || (b1 == 0x8B && b2 == 0xEC))) return Entry::Strong;
+  // PUSH EBP / MOV EBP,ESP: the frame of 386-era code.
+  if (map.wide && b0 == 0x66 && b1 == 0x55 && b2 == 0x66 && image.Contains(s, 5) &&
+      ((image.Byte(s + 3) == 0x89 && image.Byte(s + 4) == 0xE5) || (image.Byte(s + 3) == 0x8B && image.Byte(s + 4) == 0xEC)))
+    return Entry::Strong;
   // The first byte of the image (or of an overlay) starts whatever it holds.
   if (s <= image.base) return s == image.base ? Entry::Strong : Entry::None;
   if (map.Is(image, s - 1, Start | Interior)) return Entry::Strong;
+  // Filler that aligns a routine after the end of the one before.
+  std::uint32_t end = s;
+  for (std::uint32_t filler; map.wide && s - end < 16 && (filler = FillerBefore(image, end)) != 0;) end -= filler;
+  if (end != s) return EntryAt(image, decoder, map, end) == Entry::None ? Entry::Weak : Entry::Strong;
   const auto byte = [&](std::uint32_t back) -> unsigned { return s >= image.base + back ? image.Byte(s - back) : 0x100u; };
   const auto pad = [](unsigned b) { return b == 0x00 || b == 0x90 || b == 0xCC; };
   const auto ret = [](unsigned b) { return b == 0xC3 || b == 0xCB || b == 0xCF; };
@@ -127,12 +154,13 @@ Entry EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, s
   for (std::uint32_t back = 1; back <= 3 && s >= image.base + back; ++back) {
     // Only these bytes start a return or jump of that length; the test spares decoding every byte.
     const unsigned op = byte(back);
-    const bool transfer = back == 1 ? ret(op) : back == 2 ? op == 0xEB || op == 0xFF
-                                                          : op == 0xC2 || op == 0xCA || op == 0xE9 || op == 0xFF;
+    const bool transfer = back == 1   ? ret(op)
+                          : back == 2 ? op == 0xEB || op == 0xFF || (map.wide && op == 0x66 && ret(byte(1)))
+                                      : op == 0xC2 || op == 0xCA || op == 0xE9 || op == 0xFF;
     if (!transfer || decoder.Length(s - back) != static_cast<int>(back) || !decoder.Transfer(s - back)) continue;
     const cs_insn* insn = DecodeLinear(decoder, s - back);
     if (insn == nullptr || Unlikely(*insn)) continue;
-    return CodeEndsAt(image, decoder, s - back) ? Entry::Strong : Entry::Weak;
+    return CodeEndsAt(image, decoder, map, s - back) ? Entry::Strong : Entry::Weak;
   }
   return pad(byte(1)) ? Entry::Weak : Entry::None;
 }
@@ -170,7 +198,7 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
   while (static_cast<int>(run.starts.size()) < InstructionsMax && at - s < RoutineMax) {
     const int length = decoder.Length(at);
     if (length == 0 || !image.Contains(at, static_cast<std::uint32_t>(length)) ||
-        OddInstruction(image, at, length))
+        OddInstruction(image, at, length, map.wide))
       return std::nullopt;
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(length); ++i)
       if (map.Is(image, at + i, Start | Interior | Data)) return std::nullopt;
@@ -240,7 +268,7 @@ bool Makes(const cs_insn& insn) {
   switch (insn.id) {
     case X86_INS_MOV: case X86_INS_XCHG: case X86_INS_OR: case X86_INS_AND: case X86_INS_XOR: case X86_INS_IN:
     case X86_INS_POP: case X86_INS_LODSB: case X86_INS_NOT: case X86_INS_INC: case X86_INS_DEC: case X86_INS_ADD:
-    case X86_INS_SUB: case X86_INS_SHR: case X86_INS_SHL:
+    case X86_INS_SUB: case X86_INS_SHR: case X86_INS_SHL: case X86_INS_SAR: case X86_INS_MOVZX: case X86_INS_MOVSX:
       return true;
     default:
       return false;
@@ -294,12 +322,12 @@ std::uint32_t RoutineFinder::Stop(std::uint32_t at, bool& bad) {
       break;
     }
     const int length = decoder_.Length(cur);
-    const cs_insn* insn = length == 0 || OddInstruction(image_, cur, length) ? nullptr : DecodeLinear(decoder_, cur);
+    const cs_insn* insn = length == 0 || OddInstruction(image_, cur, length, map_.wide) ? nullptr : DecodeLinear(decoder_, cur);
     bool marked = false;
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(length); ++i)
       marked = marked || map_.Is(image_, cur + i, Start | Interior | Data);
     if (insn == nullptr || marked || !image_.Contains(cur, static_cast<std::uint32_t>(length)) ||
-        OddInstruction(image_, cur, length) || Unlikely(*insn)) {
+        OddInstruction(image_, cur, length, map_.wide) || Unlikely(*insn)) {
       result = BadBit | (cur - image_.base);
       break;
     }

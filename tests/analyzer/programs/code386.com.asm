@@ -1,0 +1,100 @@
+; 386-era real-mode code as C compilers for -m16 make it: operand and address
+; size prefixes everywhere, a switch through a table of 4-byte entries, a
+; callback kept in a 32-bit variable, and routines no path reaches.
+%include "speaker.inc"
+    org 100h
+start:
+    mov dword [callback], silence
+    mov eax, 3
+    call dword select
+    mov eax, 1
+    call dword select
+    call dword [callback]
+    movzx eax, byte [count]
+    mov ax, 4C00h
+    int 21h
+
+select:
+    cmp eax, 3
+    ja .none
+    jmp word [table + eax*4]
+.c0:
+    push dword 440
+    call dword tone
+    add esp, 4
+    o32 ret
+.c1:
+    mov al, 0B6h
+    out 43h, al
+    mov eax, 2711
+    OUT42
+    shr eax, 8
+    OUT42
+    o32 ret
+.c2:
+    IN61
+    or eax, 3
+    OUT61
+    o32 ret
+.c3:
+    IN61
+    and eax, 0FCh
+    OUT61
+    o32 ret
+.none:
+    xor eax, eax
+    o32 ret
+    db 8Dh, 0B4h, 0, 0
+
+tone:
+    o32 push ebp
+    mov ebp, esp
+    xor edx, edx
+    mov eax, 1193180
+    div dword [ebp + 8]
+    mov ecx, eax
+    mov al, 0B6h
+    out 43h, al
+    mov eax, ecx
+    OUT42
+    mov eax, ecx
+    shr eax, 8
+    OUT42
+    o32 pop ebp
+    o32 ret
+    db 8Dh, 74h, 0
+
+silence:
+    IN61
+    and eax, 0FCh
+    OUT61
+    o32 ret
+    db 8Dh, 74h, 0
+
+sound:                           ; never called: a routine of the library
+    o32 push ebp
+    mov ebp, esp
+    mov edx, [ebp + 8]
+    mov al, 0B6h
+    out 43h, al
+    mov eax, edx
+    OUT42
+    shr eax, 8
+    OUT42
+    IN61
+    or eax, 3
+    OUT61
+    o32 pop ebp
+    o32 ret
+    db 66h, 90h
+
+nosound:                         ; never called
+    IN61
+    and eax, 0FCh
+    OUT61
+    o32 ret
+
+table dd select.c0, select.c1, select.c2, select.c3
+after dd 61E442E6h, 42E6h        ; decoy: words after the table
+callback dd 0
+count db 0
