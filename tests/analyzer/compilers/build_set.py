@@ -12,10 +12,11 @@ import re
 import subprocess
 import sys
 
+from truth import write_program
+
 SEED = 22
 C_PROGRAMS = 18
 ASM_PROGRAMS = 10
-CONVERTED = {(0xE6, 0x42): 0x60, (0xE6, 0x61): 0x61, (0xE4, 0x61): 0x62}
 
 
 def run(args, cwd):
@@ -23,19 +24,6 @@ def run(args, cwd):
     if done.returncode != 0:
         sys.exit(f"{' '.join(args)} failed:\n{done.stdout}{done.stderr}")
     return done.stdout
-
-
-def write_expected(out, name, image, real):
-    converted = bytearray(image)
-    for at in real:
-        pair = (image[at], image[at + 1])
-        if pair not in CONVERTED:
-            sys.exit(f"{name}: the listing's instruction at {at:#x} is not in the file")
-        converted[at:at + 2] = bytes([0xCD, CONVERTED[pair]])
-    with open(os.path.join(out, name), "wb") as f:
-        f.write(image)
-    with open(os.path.join(out, name + ".expected"), "wb") as f:
-        f.write(converted)
 
 
 def is_speaker(source):
@@ -206,7 +194,7 @@ def build_c(out, work, index, r):
         sys.exit(f"{name}: no symbol ties the listing to the map")
     image = open(base + ".bin", "rb").read()
     shift = module[anchor] - symbols[anchor] - 0x100 if anchor else 0
-    write_expected(out, name, image, [at + shift for at in real])
+    write_program(out, name, image, [at + shift for at in real])
 
 
 # ---------------------------------------------------------------- nasm
@@ -339,7 +327,7 @@ def build_asm(out, work, index, r):
     run(["nasm", "-f", "bin", "-l", base + ".lst", "-o", base + ".bin", base + ".asm"], work)
     # A .COM's listing counts from its origin's section start; an EXE's from the file's first byte.
     real = nasm_listing(base + ".lst")
-    write_expected(out, name, open(base + ".bin", "rb").read(), real)
+    write_program(out, name, open(base + ".bin", "rb").read(), real)
 
 
 def main():
