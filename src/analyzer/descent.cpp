@@ -313,7 +313,7 @@ void Descent::DirectTransfer(Work& work, const cs_insn& insn, std::uint32_t lin,
   } else {
     ip = static_cast<std::uint16_t>(first->imm);
   }
-  Push(cs, ip, work.regs, work.origin, work.tentative);
+  Push(cs, ip, call ? work.regs.Called(insn.id == X86_INS_LCALL) : work.regs, work.origin, work.tentative);
   if (call && work.ip + insn.size <= 0xFFFF) {
     Registers after = work.regs;
     after.Step(insn, lin, image_);
@@ -329,7 +329,7 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
   const bool far = insn.id == X86_INS_LJMP || insn.id == X86_INS_LCALL;
   if (op->type == X86_OP_REG) {
     if (const auto target = work.regs.Get(op->reg)) {
-      Push(work.cs, target->value, work.regs, work.origin, work.tentative);
+      Push(work.cs, target->value, IsCall(insn) ? work.regs.Called(far) : work.regs, work.origin, work.tentative);
     } else if (const auto table = work.regs.TableOf(op->reg)) {
       indirect_.push_back({work.cs, *table, true, false, 2, 2, lin, work.origin, true});
     }

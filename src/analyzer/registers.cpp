@@ -111,6 +111,13 @@ void Registers::Remember(const cs_x86_op& dest, const cs_x86_op& src) {
   table_[slot.index] = LinearOf(seg->value, offset) + 1;
 }
 
+Registers Registers::Called(bool far) const {
+  Registers callee = *this;
+  callee.Push(std::nullopt);
+  if (far) callee.Push(std::nullopt);
+  return callee;
+}
+
 std::optional<Known> Registers::Top() const {
   return depth_ > 0 ? stack_[static_cast<std::size_t>(depth_ - 1)] : std::nullopt;
 }

@@ -123,6 +123,23 @@ std::uint32_t FillerBefore(const ProgramImage& image, std::uint32_t s) {
   return 0;
 }
 
+// A jump just before `s` goes a few bytes past it: the code goes on there,
+// and the bytes it jumps over are data, not a routine.
+bool JumpsOver(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s) {
+  constexpr std::uint32_t Over = 64;
+  for (const std::uint32_t back : {2u, 3u}) {
+    if (s < image.base + back || image.Byte(s - back) != (back == 2 ? 0xEB : 0xE9) ||
+        decoder.Length(s - back) != static_cast<int>(back))
+      continue;
+    if (map.Is(image, s - back, Interior) || (map.Is(image, s - 1, Start | Interior) && !map.Is(image, s - back, Start)))
+      continue;
+    const auto rel = back == 2 ? static_cast<std::int32_t>(static_cast<std::int8_t>(image.Byte(s - 1)))
+                               : static_cast<std::int32_t>(static_cast<std::int16_t>(image.Word(s - 2)));
+    if (rel > 0 && static_cast<std::uint32_t>(rel) <= Over) return true;
+  }
+  return false;
+}
+
 // The code before `s` has ended: reached code ends there, a return or jump
 // that code reads in step to ends there, padding or a string's terminating
 // zero lies there, or a routine's frame is set up at `s`. A lone byte that
@@ -137,6 +154,7 @@ Entry EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, s
     return Entry::Strong;
   // The first byte of the image (or of an overlay) starts whatever it holds.
   if (s <= image.base) return s == image.base ? Entry::Strong : Entry::None;
+  if (JumpsOver(image, decoder, map, s)) return Entry::None;
   if (map.Is(image, s - 1, Start | Interior)) return Entry::Strong;
   // Filler that aligns a routine after the end of the one before.
   std::uint32_t end = s;
