@@ -51,7 +51,22 @@ std::unique_ptr<ReportWriter> TableWriter(std::ostream& out, const Analysis& lay
 // JSON for tools; the counts per method follow the occurrences.
 std::unique_ptr<ReportWriter> JsonWriter(std::ostream& out, const Analysis& layout, const std::string& name);
 
-// A DOS text file (CR LF) that makes relso convert exactly the occurrences judged instructions.
+// A DOS text file (CR LF) that makes relso convert exactly the occurrences
+// judged instructions, written from the verdicts alone, gathered as they come:
+// a few bytes a finding.
+class MakVerdicts {
+ public:
+  void Add(const Finding& finding);
+  std::string Text(const std::string& name, const std::string& packer, const std::vector<DxAccess>& dxAccesses) const;
+
+ private:
+  struct Method {
+    std::vector<std::int64_t> chosen, others;  // change numbers of instructions, and of the rest
+    std::size_t unsure = 0;
+    std::vector<std::string> notes;  // the first unsure ones, named
+  };
+  std::array<Method, MethodCount> methods_{};
+};
 std::string MakFile(const Analysis& analysis, const std::string& name);
 // What becomes of the sounds made through DX, said once for every report.
 std::string DxSummary(std::size_t count);
