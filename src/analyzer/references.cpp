@@ -105,7 +105,7 @@ bool Descent::InDataSegment(std::uint16_t cs, std::uint32_t target) const {
   return false;
 }
 
-// The first instructions from there read as code (nothing undecodable, none
+// The first instructions from there, up to a return or jump, read as code (nothing undecodable, none
 // of the kinds data makes, not text), and no earlier finding says it is data
 // or inside an instruction.
 bool Descent::PlausibleCode(std::uint32_t lin) const {
@@ -117,7 +117,8 @@ bool Descent::PlausibleCode(std::uint32_t lin) const {
   for (int i = 0; i < 6; ++i) {
     const int length = decoder_.Length(at);
     if (length == 0 || OddInstruction(image_, at, length, map_.wide)) return false;
-    if (map_.Is(image_, at, Start)) return true;
+    // A return or jump ends the reading: what follows it is another matter.
+    if (map_.Is(image_, at, Start) || decoder_.Transfer(at)) return true;
     at += static_cast<std::uint32_t>(length);
     if (!image_.Contains(at)) return i > 0;
   }

@@ -23,7 +23,7 @@ start:
     TONE_OFF
     mov ax, 4C00h
     int 21h
-notes_ptr dw notes, SEG(notes)
+notes_ptr dw OFS(image_start, notes), SEG(image_start)
 r_notes:
 notes:                          ; decoy: divisors that read as OUT 42h,AL and OUT 61h,AL
     dw 42E6h, 61E6h, 42E6h
