@@ -5,6 +5,7 @@
 # from the ELF (objdump of its code section, mapped to file offsets); the
 # speaker accesses through DX from the labels the port macros put on them.
 # Usage: build_m16.py OUTPUT_FOLDER WORK_FOLDER [--seed N] [--programs N]
+import concurrent.futures
 import os
 import random
 import re
@@ -285,18 +286,12 @@ def truth(elf, work):
     return [at - 0x100 for at in real], [at - 0x100 for at in dx]
 
 
-def build(out, work, source_name, source):
-    base = os.path.join(work, source_name)
-    with open(base + ".c", "w") as f:
-        f.write(source)
-    for cc in COMPILERS:
-        for level in LEVELS:
-            stem = f"{source_name}-{cc}{level}"
-            run([cc] + FLAGS + [level, "-c", "-o", stem + ".o", source_name + ".c"], work)
-            run(["ld", "-m", "elf_i386", "--no-warn-rwx-segments", "-T", "com.ld", "-o", stem + ".elf", stem + ".o"], work)
-            run(["objcopy", "-O", "binary", stem + ".elf", stem + ".com"], work)
-            real, dx = truth(stem + ".elf", work)
-            write_program(out, stem.lower() + ".com", open(os.path.join(work, stem + ".com"), "rb").read(), real, dx)
+def build(out, work, stem, cc, level):
+    run([cc] + FLAGS + [level, "-c", "-o", stem + ".o", stem.split("-")[0] + ".c"], work)
+    run(["ld", "-m", "elf_i386", "--no-warn-rwx-segments", "-T", "com.ld", "-o", stem + ".elf", stem + ".o"], work)
+    run(["objcopy", "-O", "binary", stem + ".elf", stem + ".com"], work)
+    real, dx = truth(stem + ".elf", work)
+    write_program(out, stem.lower() + ".com", open(os.path.join(work, stem + ".com"), "rb").read(), real, dx)
 
 
 def main():
@@ -309,8 +304,14 @@ def main():
     with open(os.path.join(work, "com.ld"), "w") as f:
         f.write(LINKER_SCRIPT)
     r = random.Random(seed)
+    jobs = []
     for i in range(count):
-        build(out, work, f"m{seed}_{i}", Program(r).source())
+        name = f"m{seed}_{i}"
+        with open(os.path.join(work, name + ".c"), "w") as f:
+            f.write(Program(r).source())
+        jobs += [(f"{name}-{cc}{level}", cc, level) for cc in COMPILERS for level in LEVELS]
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(lambda job: build(out, work, *job), jobs))
 
 
 if __name__ == "__main__":

@@ -3,7 +3,8 @@
 # and NAME.dx where the program reaches the speaker through DX): programs
 # exact, precision and recall of the occurrences it judges instructions, and
 # how many speaker accesses through DX it names (the file offsets in the
-# "dx_accesses" list of its --json report).
+# "dx_accesses" list of its --json report), and how many other port accesses
+# it names so (where DX may hold any port, that is no fault).
 # With --precision P, --recall R or --dx D it fails when a figure is lower,
 # and says where.
 # Usage: score.py RELSO_SCAN FOLDER [-v] [--precision P] [--recall R] [--dx D]
@@ -36,7 +37,7 @@ def main():
     need = {k: float(args[args.index(k) + 1]) for k in ("--precision", "--recall", "--dx") if k in args}
     misses = []
     names = sorted(n for n in os.listdir(folder) if os.path.exists(os.path.join(folder, n + ".expected")))
-    exact = tp = fp = fn = dx_all = dx_named = 0
+    exact = tp = fp = fn = dx_all = dx_named = dx_other = 0
     for name in names:
         path = os.path.join(folder, name)
         real = real_offsets(open(path, "rb").read(), open(path + ".expected", "rb").read())
@@ -46,8 +47,8 @@ def main():
         tp, fp, fn = tp + t, fp + f, fn + n
         dx = dx_truth(path)
         named = {a["offset"] for a in report.get("dx_accesses", [])}
-        dx_all, dx_named = dx_all + len(dx), dx_named + len(dx & named)
-        exact += f == 0 and n == 0 and dx <= named
+        dx_all, dx_named, dx_other = dx_all + len(dx), dx_named + len(dx & named), dx_other + len(named - dx)
+        exact += f == 0 and n == 0
         for o in report["occurrences"]:
             if (o["offset"] in judged) != (o["offset"] in real):
                 kind = "DATA CONVERTED" if o["offset"] in judged else "real missed"
@@ -61,7 +62,8 @@ def main():
     if verbose or failed:
         print("\n".join(misses))
     print(f"{exact}/{len(names)} exact, precision {precision:.3f} ({fp} data converted), "
-          f"recall {recall:.3f} ({fn} real missed of {tp + fn}), DX accesses named {dx_named}/{dx_all}")
+          f"recall {recall:.3f} ({fn} real missed of {tp + fn}), DX accesses named {dx_named}/{dx_all} "
+          f"({dx_other} others named)")
     return 1 if failed or not names else 0
 
 
