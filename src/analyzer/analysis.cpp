@@ -10,6 +10,7 @@
 #include "analyzer/evidence.h"
 #include "analyzer/image.h"
 #include "analyzer/packers.h"
+#include "analyzer/registers.h"
 #include "engine/occurrences.h"
 
 namespace analyzer {
@@ -262,18 +263,53 @@ Analysis DescribeProgram(std::span<const std::uint8_t> bytes) {
 
 namespace {
 
-// The accesses through DX with 42h or 61h in DX, and where the code names
-// one of those ports at all, those with DX not known.
-std::vector<DxAccess> SpeakerThroughDx(const ProgramImage& image, const CodeMap& map) {
-  std::vector<DxAccess> found;
-  for (const PortAccess& access : map.portAccesses) {
-    if (found.size() == DxAccessesMax) break;
-    if (access.port ? *access.port != 0x42 && *access.port != 0x61 : !map.speakerPorts) continue;
-    found.push_back({image.FileOffset(access.lin),
-                     Hex(access.cs, 4) + ":" + Hex(access.lin - access.cs * 16u, 4),
-                     access.out ? "OUT DX,AL" : "IN AL,DX",
-                     access.port ? Hex(*access.port, 2) + "h" : ""});
+// What the code read in step from `start` holds in DX at `lin` (a routine
+// no path reaches, read as the descent reads code); nothing where the reading
+// does not land on `lin` or DX is not known there.
+std::optional<std::uint16_t> DxBefore(const ProgramImage& image, Decoder& decoder, std::uint32_t start, std::uint32_t lin) {
+  Registers regs;
+  std::uint32_t at = start;
+  while (at < lin) {
+    const int length = decoder.Length(at);
+    const std::uint16_t cs = static_cast<std::uint16_t>(at >> 4);
+    const cs_insn* insn = length == 0 ? nullptr : decoder.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
+    if (insn == nullptr) return std::nullopt;
+    regs.Step(*insn, at, image);
+    at += static_cast<std::uint32_t>(length);
   }
+  const auto dx = regs.Get(X86_REG_DX);
+  return at == lin && dx ? std::optional<std::uint16_t>(dx->value) : std::nullopt;
+}
+
+// The accesses through DX with 42h or 61h in DX, and where the code names
+// one of those ports at all, those with DX not known: in reached code, and in
+// routines no path reaches that hold together as code around them.
+std::vector<DxAccess> SpeakerThroughDx(const ProgramImage& image, Decoder& decoder, const CodeMap& map,
+                                       RoutineFinder& routines) {
+  std::vector<DxAccess> found;
+  const auto name = [&](std::uint32_t lin, std::uint16_t cs, std::optional<std::uint16_t> port) {
+    if (found.size() == DxAccessesMax || (port ? *port != 0x42 && *port != 0x61 : !map.speakerPorts)) return;
+    found.push_back({image.FileOffset(lin), Hex(cs, 4) + ":" + Hex(lin - cs * 16u, 4),
+                     image.Byte(lin) == 0xEE ? "OUT DX,AL" : "IN AL,DX", port ? Hex(*port, 2) + "h" : ""});
+  };
+  for (const PortAccess& access : map.portAccesses) name(access.lin, access.cs, access.port);
+  int readings = 0;
+  const std::uint32_t end = std::min<std::uint32_t>(image.base + static_cast<std::uint32_t>(image.imageSize), ConventionalMemory);
+  for (std::uint32_t lin = image.base; lin < end && readings < ReadingsMax; ++lin) {
+    const std::uint8_t op = image.Byte(lin);
+    if ((op != 0xEE && op != 0xEC) || map.Is(image, lin, Start | Interior | Data) || InText(image, lin)) continue;
+    ++readings;
+    const auto routine = routines.Around(lin);
+    if (!routine) continue;
+    const std::uint16_t cs = image.kind == ProgramKind::Com ? 0 : map.CodeSegmentHolding(lin).value_or(static_cast<std::uint16_t>(lin >> 4));
+    // The routine read from its start may begin after the MOV that sets the
+    // port: a MOV of a constant a little before that reads in step to the access counts.
+    std::optional<std::uint16_t> port = DxBefore(image, decoder, routine->start, lin);
+    for (std::uint32_t from = lin >= image.base + 40 ? lin - 40 : image.base; !port && from < routine->start; ++from)
+      if ((image.Byte(from) & 0xF8) == 0xB8 || (image.Byte(from) == 0x66 && (image.Byte(from + 1) & 0xF8) == 0xB8)) port = DxBefore(image, decoder, from, lin);
+    name(lin, cs, port);
+  }
+  std::sort(found.begin(), found.end(), [](const DxAccess& a, const DxAccess& b) { return a.offset < b.offset; });
   return found;
 }
 
@@ -323,7 +359,7 @@ std::vector<DxAccess> JudgeOccurrences(std::span<const std::uint8_t> bytes, bool
     }
     take(std::move(finding));
   }
-  return SpeakerThroughDx(image, map);
+  return SpeakerThroughDx(image, decoder, map, routines);
 }
 
 Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {

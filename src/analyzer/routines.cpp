@@ -8,9 +8,12 @@ namespace analyzer {
 namespace {
 
 constexpr std::uint32_t Back = 96;      // bytes before an occurrence where its routine may start
-constexpr int InstructionsMax = 64;     // instructions from a routine's start to its return
+constexpr std::size_t InstructionsMax = 64;    // instructions from a routine's start to its return
 constexpr std::uint32_t RoutineMax = 320;
-constexpr std::size_t ReadingSpan = 0xA0000 + 2 * RoutineMax;
+// 386-era code spends prefixes on most instructions and keeps locals on the
+// stack: its routines are this many times longer.
+constexpr std::uint32_t WideScale = 2;
+constexpr std::size_t ReadingSpan = 0xA0000 + 2 * WideScale * RoutineMax;
 
 bool Printable(std::uint8_t byte) { return byte >= 0x20 && byte < 0x7F; }
 
@@ -213,7 +216,8 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
   std::uint32_t at = s;
   int depth = 0;
   bool counted = true;
-  while (static_cast<int>(run.starts.size()) < InstructionsMax && at - s < RoutineMax) {
+  const std::uint32_t scale = map.wide ? WideScale : 1;
+  while (run.starts.size() < scale * InstructionsMax && at - s < scale * RoutineMax) {
     const int length = decoder.Length(at);
     if (length == 0 || !image.Contains(at, static_cast<std::uint32_t>(length)) ||
         OddInstruction(image, at, length, map.wide))
@@ -274,7 +278,7 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
 bool Keeps(const cs_insn& insn) {
   switch (insn.id) {
     case X86_INS_MOV: case X86_INS_AND: case X86_INS_OR: case X86_INS_XOR: case X86_INS_TEST: case X86_INS_CMP:
-    case X86_INS_PUSH: case X86_INS_XCHG: case X86_INS_STOSB: case X86_INS_OUT:
+    case X86_INS_PUSH: case X86_INS_XCHG: case X86_INS_STOSB: case X86_INS_OUT: case X86_INS_MOVZX: case X86_INS_MOVSX:
       return true;
     default:
       return false;
@@ -296,7 +300,7 @@ bool Makes(const cs_insn& insn) {
 // AL is set by one of the two instructions before an OUT, or used by one of
 // the two after an IN before anything sets it again.
 bool Fed(const ProgramImage& image, Decoder& decoder, const Run& run, std::uint32_t lin) {
-  const bool in = image.Byte(lin) == 0xE4;
+  const bool in = image.Byte(lin) == 0xE4 || image.Byte(lin) == 0xEC;
   const auto hit = std::find(run.starts.begin(), run.starts.end(), lin);
   if (hit == run.starts.end()) return false;
   const auto index = hit - run.starts.begin();
@@ -366,7 +370,8 @@ std::optional<Routine> RoutineFinder::Around(std::uint32_t lin) {
   const ProgramImage& image = image_;
   Decoder& decoder = decoder_;
   const CodeMap& map = map_;
-  const std::uint32_t earliest = lin >= image.base + Back ? lin - Back : image.base;
+  const std::uint32_t scale = map.wide ? WideScale : 1;
+  const std::uint32_t earliest = lin >= image.base + scale * Back ? lin - scale * Back : image.base;
   for (std::uint32_t s = lin + 1; s-- > earliest;) {
     if (map.Is(image, s, Start | Interior | Data)) break;
     const Entry entry = EntryAt(image, decoder, map, s);
@@ -374,7 +379,7 @@ std::optional<Routine> RoutineFinder::Around(std::uint32_t lin) {
     // Readings that meet a place no routine holds, or end before the occurrence, are no candidates.
     bool bad = false;
     const std::uint32_t stop = Stop(s, bad);
-    if (bad || stop < lin || stop - s > RoutineMax) continue;
+    if (bad || stop < lin || stop - s > scale * RoutineMax) continue;
     const auto run = DecodeRoutine(image, decoder, map, s, lin);
     if (!run || (entry == Entry::Weak && run->starts.size() < WeakRoutineMin)) continue;
     // The nearest routine that holds together decides: read from its start,
