@@ -54,6 +54,16 @@ struct Judge {
     return std::nullopt;
   }
 
+  // The bytes from the end of a CALL that never returns up to `lin` are claimed by nothing.
+  bool AfterNoReturn(std::uint32_t lin) const {
+    constexpr std::uint32_t Reach = 512;
+    for (std::uint32_t at = lin; at >= image.base && lin - at < Reach; --at) {
+      if (map.afterNoReturn.count(at) != 0) return true;
+      if (at == image.base || map.Is(image, at - 1, Start | Interior | Data)) return map.afterNoReturn.count(at) != 0;
+    }
+    return false;
+  }
+
   // The reached instruction that holds `lin`, if any.
   std::optional<std::uint32_t> Holder(std::uint32_t lin) const {
     for (std::uint32_t back = 1; back <= 15 && lin >= image.base + back; ++back) {
@@ -102,6 +112,11 @@ struct Judge {
     if (InText(image, lin)) {
       finding.verdict = Verdict::NotInstruction;
       finding.reason = "not reached; inside text";
+      return;
+    }
+    if (AfterNoReturn(lin)) {
+      finding.verdict = Verdict::Unsure;
+      finding.reason = "not reached; after a CALL of a routine that never returns: data, or a routine of its own";
       return;
     }
     if (SenselessNeighbours(image, map, lin)) {

@@ -37,6 +37,7 @@ struct CodeMap {
   std::uint32_t codeEnd = 0;             // past the last reached instruction
   bool wide = false;                     // the code is 386-era: 32-bit operands and addresses, 0Fh opcodes
   std::vector<PortAccess> portAccesses;  // through DX, in the order reached
+  std::set<std::uint32_t> afterNoReturn;  // right after a CALL of a routine that never returns
   bool speakerPorts = false;             // the code holds 42h or 61h as a word: a port it may put in DX
 
   // The highest code segment whose 64 KB hold `lin`: none holds it when that one does not.
@@ -101,6 +102,7 @@ class Descent {
   std::vector<bool> farPointerDone_;
   std::set<std::uint32_t> dataPointers_;  // far pointers the code loads with LES or LDS
   int wideInstructions_ = 0;
+  int classifyDepth_ = 0;
 
   // descent.cpp
   void Push(std::uint16_t cs, std::uint16_t ip, const Registers& regs, std::uint16_t origin, bool tentative = false);
@@ -123,6 +125,7 @@ class Descent {
   // callees.cpp
   bool ResumeAfterCalls();
   Callee Classify(std::uint32_t callee);
+  Callee Nested(std::uint32_t callee);
   bool InlineDataEnd(const AfterCall& call, std::uint16_t& resume);
   bool ReadsReturnAddress(std::uint16_t cs, std::uint16_t ip);
 
