@@ -11,6 +11,7 @@
 #include "analyzer/image.h"
 #include "analyzer/packers.h"
 #include "analyzer/registers.h"
+#include "analyzer/routines.h"
 #include "engine/occurrences.h"
 
 namespace analyzer {
@@ -20,7 +21,6 @@ namespace {
 // but E6 42): readings around unreached occurrences, and the disassembly shown.
 constexpr int ReadingsMax = 20000;
 constexpr std::size_t ContextMax = 2000;
-constexpr std::uint32_t ConventionalMemory = 0xA0000;
 // The accesses through DX named in a report.
 constexpr std::size_t DxAccessesMax = 1000;
 
@@ -129,7 +129,6 @@ struct Judge {
       finding.reason = "not reached; too many occurrences to read the code around each";
       return;
     }
-    // Nothing past 640 KB of an image is ever in memory to run.
     if (const auto routine = lin < ConventionalMemory ? routines.Around(lin) : std::nullopt) {
       finding.verdict = Verdict::Instruction;
       finding.reason = "not reached from the entry point, but inside a routine that reads as code from " +

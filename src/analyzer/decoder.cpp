@@ -47,6 +47,11 @@ const cs_insn* Decoder::At(std::uint16_t cs, std::uint16_t ip) {
   return insn_;
 }
 
+const cs_insn* Decoder::Linear(std::uint32_t lin) {
+  const std::uint16_t cs = SegmentAround(lin);
+  return At(cs, static_cast<std::uint16_t>(lin - cs * 16u));
+}
+
 std::uint8_t Decoder::Plain(std::uint32_t lin) {
   if (!image_.Contains(lin)) return None;
   std::uint8_t& known = lengths_[lin - image_.base];

@@ -14,7 +14,6 @@ constexpr std::uint32_t RegionMax = 512;  // how far a run of unclaimed bytes is
 
 enum class Strength { None, Weak, Port, Setup };
 
-bool Printable(std::uint8_t byte) { return (byte >= 0x20 && byte < 0x7F) || byte == '\r' || byte == '\n' || byte == '\t'; }
 
 // Where a linear reading from `from` lands at or past `lin`.
 std::uint32_t Land(const ProgramImage& image, Decoder& decoder, std::uint32_t from, std::uint32_t lin) {
@@ -113,12 +112,6 @@ bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length, boo
 
 namespace {
 
-// The instruction at a linear address, decoded with its operands (the split
-// of the address into segment and offset matters to no instruction asked about).
-const cs_insn* DecodeAt(Decoder& decoder, std::uint32_t lin) {
-  return decoder.At(static_cast<std::uint16_t>(lin >> 4), static_cast<std::uint16_t>(lin & 15));
-}
-
 bool IsAl(x86_reg reg) { return reg == X86_REG_AL || reg == X86_REG_AX || reg == X86_REG_EAX; }
 
 }  // namespace
@@ -162,22 +155,32 @@ bool AfterCode(const ProgramImage& image, const CodeMap& map, std::uint32_t lin)
 bool Senseless(const ProgramImage& image, std::uint32_t first, std::uint32_t second) {
   const auto kind = [&](std::uint32_t at) {
     const std::uint8_t op = image.Byte(at), port = image.Byte(at + 1);
-    return op == 0xE4 && port == 0x61 ? 1 : op == 0xE6 && port == 0x42 ? 2 : op == 0xE6 && port == 0x61 ? 3 : 0;
+    // The method numbers: 1 OUT 42h,AL, 2 OUT 61h,AL, 3 IN AL,61h.
+    return op == 0xE6 && port == 0x42 ? 1 : op == 0xE6 && port == 0x61 ? 2 : op == 0xE4 && port == 0x61 ? 3 : 0;
   };
   const int a = kind(first), b = kind(second);
-  return (a == 1 && b == 2) || (a == 2 && b == 3) || (a == 3 && b == 2);
+  // IN AL,61h then OUT 42h,AL; OUT 42h,AL then OUT 61h,AL; OUT 61h,AL then OUT 42h,AL.
+  return (a == 3 && b == 1) || (a == 1 && b == 2) || (a == 2 && b == 1);
 }
 
-bool InText(const ProgramImage& image, std::uint32_t lin) {
-  int printable = 0;
-  int total = 0;
-  for (std::uint32_t at = lin >= 16 ? lin - 16 : 0; at < lin + 18; ++at) {
-    if (at >= lin && at < lin + 2) continue;
-    if (!image.Contains(at)) continue;
+bool Printable(std::uint8_t byte) { return (byte >= 0x20 && byte < 0x7F) || byte == '\r' || byte == '\n' || byte == '\t'; }
+
+bool MostlyText(const ProgramImage& image, std::uint32_t from, std::uint32_t to, std::uint32_t skip) {
+  std::uint32_t printable = 0;
+  std::uint32_t total = 0;
+  for (std::uint32_t at = from; at < to; ++at) {
+    if ((at >= skip && at < skip + 2) || !image.Contains(at)) continue;
     ++total;
     printable += Printable(image.Byte(at)) ? 1 : 0;
   }
-  return total >= 16 && printable * 4 >= total * 3;
+  return total > 0 && printable * 4 >= total * 3;
+}
+
+bool InText(const ProgramImage& image, std::uint32_t lin) {
+  const std::uint32_t from = lin >= 16 ? lin - 16 : 0;
+  std::uint32_t around = 0;
+  for (std::uint32_t at = from; at < lin + 18; ++at) around += at >= lin && at < lin + 2 ? 0 : image.Contains(at) ? 1 : 0;
+  return around >= 16 && MostlyText(image, from, lin + 18, lin);
 }
 
 Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t lin) {
@@ -289,7 +292,7 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
     for (int k = 1; k <= 3 && !reading.fed; ++k) {
       const std::ptrdiff_t i = in ? h + k : h - k;
       if (i < 0 || i >= static_cast<std::ptrdiff_t>(steps.size()) || steps[static_cast<std::size_t>(i)].length == 0) break;
-      const cs_insn* insn = DecodeAt(decoder, steps[static_cast<std::size_t>(i)].at);
+      const cs_insn* insn = decoder.Linear(steps[static_cast<std::size_t>(i)].at);
       if (insn == nullptr) break;
       reading.fed = in ? UsesAl(*insn, CS_AC_READ) : UsesAl(*insn, CS_AC_WRITE);
       if (IsReturn(*insn) || IsJump(*insn) || IsCall(*insn)) break;

@@ -3,6 +3,7 @@
 
 #include "analyzer/descent.h"
 #include "analyzer/evidence.h"
+#include "analyzer/routines.h"
 
 namespace analyzer {
 namespace {
@@ -125,18 +126,9 @@ bool Descent::PlausibleCode(std::uint32_t lin) const {
   return true;
 }
 
-// Code begins there, or the instruction before it ends the code before:
-// a return, a jump, an interrupt return.
+// Code begins there, or code before it has ended there.
 bool Descent::RoutineStart(std::uint32_t lin) const {
-  if (map_.Is(image_, lin, Start)) return true;
-  for (std::uint32_t back = 1; back <= 5 && lin >= image_.base + back; ++back) {
-    const std::uint32_t at = lin - back;
-    if (decoder_.Length(at) != static_cast<int>(back)) continue;
-    const std::uint16_t cs = map_.Is(image_, at, Start) ? map_.segment[at - image_.base] : static_cast<std::uint16_t>(at >> 4);
-    const cs_insn* insn = decoder_.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
-    if (insn != nullptr && (IsReturn(*insn) || IsJump(*insn))) return true;
-  }
-  return false;
+  return map_.Is(image_, lin, Start) || EntryAt(image_, decoder_, map_, lin) != Entry::None;
 }
 
 // A relocated segment word outside the code, with an offset before it, is a

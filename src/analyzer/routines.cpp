@@ -1,4 +1,6 @@
 // Routines no path reaches: where one starts, and that it decodes in step from there to its return.
+#include "analyzer/routines.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -8,14 +10,14 @@ namespace analyzer {
 namespace {
 
 constexpr std::uint32_t Back = 96;      // bytes before an occurrence where its routine may start
+constexpr int TriesMax = 6;             // starts read through to their return, for one occurrence
 constexpr std::size_t InstructionsMax = 64;    // instructions from a routine's start to its return
 constexpr std::uint32_t RoutineMax = 320;
 // 386-era code spends prefixes on most instructions and keeps locals on the
 // stack: its routines are this many times longer.
 constexpr std::uint32_t WideScale = 2;
-constexpr std::size_t ReadingSpan = 0xA0000 + 2 * WideScale * RoutineMax;
+constexpr std::size_t ReadingSpan = ConventionalMemory + 2 * WideScale * RoutineMax;
 
-bool Printable(std::uint8_t byte) { return byte >= 0x20 && byte < 0x7F; }
 
 // Instructions a routine of real code seldom holds and bytes of data often
 // make: far jumps and calls to fixed addresses, returns that drop an odd or
@@ -79,16 +81,6 @@ bool Unlikely(const cs_insn& insn) {
   }
 }
 
-// A segment that puts a linear address mid-way in it, so that no branch target wraps around.
-std::uint16_t SegmentFor(std::uint32_t at) {
-  return at >= 0x8000 ? static_cast<std::uint16_t>((at - 0x8000) >> 4) : 0;
-}
-
-const cs_insn* DecodeLinear(Decoder& decoder, std::uint32_t at) {
-  const std::uint16_t cs = SegmentFor(at);
-  return decoder.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
-}
-
 // Code ends at `end`: a few instructions read in step from shortly before,
 // none of the kinds data makes, land exactly there.
 bool CodeEndsAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t end) {
@@ -106,7 +98,6 @@ bool CodeEndsAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map,
   return false;
 }
 
-enum class Entry { None, Weak, Strong };
 
 // The length of a filler instruction compilers put between routines that
 // ends at `s` (LEA SI,[SI+0], XCHG EAX,EAX), 0 where none does.
@@ -141,49 +132,6 @@ bool JumpsOver(const ProgramImage& image, Decoder& decoder, const CodeMap& map, 
     if (rel > 0 && static_cast<std::uint32_t>(rel) <= Over) return true;
   }
   return false;
-}
-
-// The code before `s` has ended: reached code ends there, a return or jump
-// that code reads in step to ends there, padding or a string's terminating
-// zero lies there, or a routine's frame is set up at `s`. A lone byte that
-// may end code (a return, a zero) is weak evidence.
-Entry EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s) {
-  if (!image.Contains(s, 3)) return Entry::None;
-  const std::uint8_t b0 = image.Byte(s), b1 = image.Byte(s + 1), b2 = image.Byte(s + 2);
-  if (b0 == 0x55 && ((b1 == 0x89 && b2 == 0xE5) || (b1 == 0x8B && b2 == 0xEC))) return Entry::Strong;
-  // PUSH EBP / MOV EBP,ESP: the frame of 386-era code.
-  if (map.wide && b0 == 0x66 && b1 == 0x55 && b2 == 0x66 && image.Contains(s, 5) &&
-      ((image.Byte(s + 3) == 0x89 && image.Byte(s + 4) == 0xE5) || (image.Byte(s + 3) == 0x8B && image.Byte(s + 4) == 0xEC)))
-    return Entry::Strong;
-  // The first byte of the image (or of an overlay) starts whatever it holds.
-  if (s <= image.base) return s == image.base ? Entry::Strong : Entry::None;
-  if (JumpsOver(image, decoder, map, s)) return Entry::None;
-  if (map.Is(image, s - 1, Start | Interior)) return Entry::Strong;
-  // Filler that aligns a routine after the end of the one before.
-  std::uint32_t end = s;
-  for (std::uint32_t filler; map.wide && s - end < 16 && (filler = FillerBefore(image, end)) != 0;) end -= filler;
-  if (end != s) return EntryAt(image, decoder, map, end) == Entry::None ? Entry::Weak : Entry::Strong;
-  const auto byte = [&](std::uint32_t back) -> unsigned { return s >= image.base + back ? image.Byte(s - back) : 0x100u; };
-  const auto pad = [](unsigned b) { return b == 0x00 || b == 0x90 || b == 0xCC; };
-  const auto ret = [](unsigned b) { return b == 0xC3 || b == 0xCB || b == 0xCF; };
-  if (pad(byte(1)) && (byte(2) == byte(1) || ret(byte(2)))) return Entry::Strong;
-  if (byte(1) == 0x00) {
-    int text = 0;
-    for (std::uint32_t back = 2; back <= 4 && byte(back) >= 0x20 && byte(back) < 0x7F; ++back) ++text;
-    return text == 3 ? Entry::Strong : Entry::Weak;
-  }
-  for (std::uint32_t back = 1; back <= 3 && s >= image.base + back; ++back) {
-    // Only these bytes start a return or jump of that length; the test spares decoding every byte.
-    const unsigned op = byte(back);
-    const bool transfer = back == 1   ? ret(op)
-                          : back == 2 ? op == 0xEB || op == 0xFF || (map.wide && op == 0x66 && ret(byte(1)))
-                                      : op == 0xC2 || op == 0xCA || op == 0xE9 || op == 0xFF;
-    if (!transfer || decoder.Length(s - back) != static_cast<int>(back) || !decoder.Transfer(s - back)) continue;
-    const cs_insn* insn = DecodeLinear(decoder, s - back);
-    if (insn == nullptr || Unlikely(*insn)) continue;
-    return CodeEndsAt(image, decoder, map, s - back) ? Entry::Strong : Entry::Weak;
-  }
-  return pad(byte(1)) ? Entry::Weak : Entry::None;
 }
 
 // A routine after weak evidence of its start holds more than one instruction
@@ -225,8 +173,8 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(length); ++i)
       if (map.Is(image, at + i, Start | Interior | Data)) return std::nullopt;
     run.starts.push_back(at);
-    const std::uint16_t cs = SegmentFor(at);
-    const cs_insn* insn = DecodeLinear(decoder, at);
+    const std::uint16_t cs = SegmentAround(at);
+    const cs_insn* insn = decoder.Linear(at);
     if (insn == nullptr) return std::nullopt;
     if (Unlikely(*insn)) return std::nullopt;
     const cs_x86_op* op = Operand(*insn, 0);
@@ -307,7 +255,7 @@ bool Fed(const ProgramImage& image, Decoder& decoder, const Run& run, std::uint3
   for (std::ptrdiff_t k = 1; k <= 2; ++k) {
     const std::ptrdiff_t i = in ? index + k : index - k;
     if (i < 0 || i >= static_cast<std::ptrdiff_t>(run.starts.size())) return false;
-    const cs_insn* insn = DecodeLinear(decoder, run.starts[static_cast<std::size_t>(i)]);
+    const cs_insn* insn = decoder.Linear(run.starts[static_cast<std::size_t>(i)]);
     if (insn == nullptr) return false;
     if (in && UsesAl(*insn, CS_AC_READ)) return Keeps(*insn);
     if (UsesAl(*insn, CS_AC_WRITE)) return !in && Makes(*insn);
@@ -316,6 +264,48 @@ bool Fed(const ProgramImage& image, Decoder& decoder, const Run& run, std::uint3
 }
 
 }  // namespace
+
+// The code before `s` has ended: reached code ends there, a return or jump
+// that code reads in step to ends there, padding or a string's terminating
+// zero lies there, or a routine's frame is set up at `s`. A lone byte that
+// may end code (a return, a zero) is weak evidence.
+Entry EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s) {
+  if (!image.Contains(s, 3)) return Entry::None;
+  const std::uint8_t b0 = image.Byte(s), b1 = image.Byte(s + 1), b2 = image.Byte(s + 2);
+  if (b0 == 0x55 && ((b1 == 0x89 && b2 == 0xE5) || (b1 == 0x8B && b2 == 0xEC))) return Entry::Strong;
+  // PUSH EBP / MOV EBP,ESP: the frame of 386-era code.
+  if (map.wide && b0 == 0x66 && b1 == 0x55 && b2 == 0x66 && image.Contains(s, 5) &&
+      ((image.Byte(s + 3) == 0x89 && image.Byte(s + 4) == 0xE5) || (image.Byte(s + 3) == 0x8B && image.Byte(s + 4) == 0xEC)))
+    return Entry::Strong;
+  // The first byte of the image (or of an overlay) starts whatever it holds.
+  if (s <= image.base) return s == image.base ? Entry::Strong : Entry::None;
+  if (map.Is(image, s - 1, Start | Interior)) return Entry::Strong;
+  // Filler that aligns a routine after the end of the one before.
+  std::uint32_t end = s;
+  for (std::uint32_t filler; map.wide && s - end < 16 && (filler = FillerBefore(image, end)) != 0;) end -= filler;
+  if (end != s) return EntryAt(image, decoder, map, end) == Entry::None ? Entry::Weak : Entry::Strong;
+  const auto byte = [&](std::uint32_t back) -> unsigned { return s >= image.base + back ? image.Byte(s - back) : 0x100u; };
+  const auto pad = [](unsigned b) { return b == 0x00 || b == 0x90 || b == 0xCC; };
+  const auto ret = [](unsigned b) { return b == 0xC3 || b == 0xCB || b == 0xCF; };
+  if (pad(byte(1)) && (byte(2) == byte(1) || ret(byte(2)))) return Entry::Strong;
+  if (byte(1) == 0x00) {
+    int text = 0;
+    for (std::uint32_t back = 2; back <= 4 && byte(back) >= 0x20 && byte(back) < 0x7F; ++back) ++text;
+    return text == 3 ? Entry::Strong : Entry::Weak;
+  }
+  for (std::uint32_t back = 1; back <= 3 && s >= image.base + back; ++back) {
+    // Only these bytes start a return or jump of that length; the test spares decoding every byte.
+    const unsigned op = byte(back);
+    const bool transfer = back == 1   ? ret(op)
+                          : back == 2 ? op == 0xEB || op == 0xFF || (map.wide && op == 0x66 && ret(byte(1)))
+                                      : op == 0xC2 || op == 0xCA || op == 0xE9 || op == 0xFF;
+    if (!transfer || decoder.Length(s - back) != static_cast<int>(back) || !decoder.Transfer(s - back)) continue;
+    const cs_insn* insn = decoder.Linear(s - back);
+    if (insn == nullptr || Unlikely(*insn)) continue;
+    return CodeEndsAt(image, decoder, map, s - back) ? Entry::Strong : Entry::Weak;
+  }
+  return pad(byte(1)) ? Entry::Weak : Entry::None;
+}
 
 bool SenselessNeighbours(const ProgramImage& image, const CodeMap& map, std::uint32_t lin) {
   const auto free = [&](std::uint32_t at) { return !map.Is(image, at, Start | Interior | Data); };
@@ -330,7 +320,10 @@ RoutineFinder::RoutineFinder(const ProgramImage& image, Decoder& decoder, const 
 // passes, so that all readings together decode each byte once.
 std::uint32_t RoutineFinder::Stop(std::uint32_t at, bool& bad) {
   // Readings run in the first 640 KB at most, where an image's code can be in memory.
-  if (stop_.empty()) stop_.assign(std::min<std::size_t>(static_cast<std::size_t>(image_.imageSize), ReadingSpan), 0);
+  if (stop_.empty()) {
+    stop_.assign(std::min<std::size_t>(static_cast<std::size_t>(image_.imageSize), ReadingSpan), 0);
+    broken_.assign(stop_.size(), false);
+  }
   std::vector<std::uint32_t>& path = path_;
   path.clear();
   std::uint32_t result = 0;
@@ -344,7 +337,7 @@ std::uint32_t RoutineFinder::Stop(std::uint32_t at, bool& bad) {
       break;
     }
     const int length = decoder_.Length(cur);
-    const cs_insn* insn = length == 0 || OddInstruction(image_, cur, length, map_.wide) ? nullptr : DecodeLinear(decoder_, cur);
+    const cs_insn* insn = length == 0 || OddInstruction(image_, cur, length, map_.wide) ? nullptr : decoder_.Linear(cur);
     bool marked = false;
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(length); ++i)
       marked = marked || map_.Is(image_, cur + i, Start | Interior | Data);
@@ -372,15 +365,22 @@ std::optional<Routine> RoutineFinder::Around(std::uint32_t lin) {
   const CodeMap& map = map_;
   const std::uint32_t scale = map.wide ? WideScale : 1;
   const std::uint32_t earliest = lin >= image.base + scale * Back ? lin - scale * Back : image.base;
-  for (std::uint32_t s = lin + 1; s-- > earliest;) {
+  // Starts are tried nearest first, a few that read to a return at most:
+  // where every byte may start a routine, the cost stays bounded.
+  int tries = 0;
+  for (std::uint32_t s = lin + 1; s-- > earliest && tries < TriesMax;) {
     if (map.Is(image, s, Start | Interior | Data)) break;
-    const Entry entry = EntryAt(image, decoder, map, s);
+    // Bytes a jump just before them goes over are no routine's start, whatever ends there.
+    const Entry entry = JumpsOver(image, decoder, map, s) ? Entry::None : EntryAt(image, decoder, map, s);
     if (entry == Entry::None) continue;
     // Readings that meet a place no routine holds, or end before the occurrence, are no candidates.
     bool bad = false;
     const std::uint32_t stop = Stop(s, bad);
-    if (bad || stop < lin || stop - s > scale * RoutineMax) continue;
+    if (bad || stop < lin || stop - s > scale * RoutineMax || broken_[s - image.base]) continue;
+    ++tries;
+    // Past Stop, a reading from `s` holds together or not whatever the occurrence.
     const auto run = DecodeRoutine(image, decoder, map, s, lin);
+    if (!run) broken_[s - image.base] = true;
     if (!run || (entry == Entry::Weak && run->starts.size() < WeakRoutineMin)) continue;
     // The nearest routine that holds together decides: read from its start,
     // the occurrence is an instruction that works with AL, or not.
@@ -390,9 +390,7 @@ std::optional<Routine> RoutineFinder::Around(std::uint32_t lin) {
       if (s == lin) continue;
       return std::nullopt;
     }
-    std::uint32_t printable = 0;
-    for (std::uint32_t at = s; at < run->end; ++at) printable += Printable(image.Byte(at)) ? 1 : 0;
-    if (printable * 4 >= (run->end - s) * 3) continue;
+    if (MostlyText(image, s, run->end)) continue;
     return Routine{s, run->end};
   }
   return std::nullopt;
