@@ -78,4 +78,40 @@ TEST(Registers, FollowSegmentsThroughConstants) {
   EXPECT_EQ(regs.TableOf(X86_REG_BX), std::optional<std::uint32_t>(0xCE * 16u + 6));
 }
 
+// Show that 386-era code keeps what real mode uses in the low word of its
+// 32-bit registers (MOV EDX,61h / MOVZX EAX,DL), and that a routine a CALL
+// reaches finds the return address on top of its stack, not the word the
+// caller pushed before the CALL.
+TEST(Registers, FollowWideRegistersAndTheReturnAddress) {
+  const std::string code = std::string("\x66\xBA\x61\x00\x00\x00"  // mov edx,61h
+                                       "\x66\x0F\xB6\xC2"          // movzx eax,dl
+                                       "\x68\x34\x12",              // push 1234h
+                                       13);
+  const auto bytes = Bytes(code);
+  const ProgramImage image = ReadProgramImage(bytes);
+  Decoder decoder(image);
+  Registers regs = Registers::AtEntry(image);
+  for (std::uint16_t ip = 0x100; ip < 0x100 + code.size();) {
+    const cs_insn* insn = decoder.At(0, ip);
+    ASSERT_NE(insn, nullptr);
+    const std::uint16_t size = insn->size;
+    regs.Step(*insn, ip, image);
+    ip = static_cast<std::uint16_t>(ip + size);
+  }
+  ASSERT_TRUE(regs.Get(X86_REG_DX).has_value());
+  EXPECT_EQ(regs.Get(X86_REG_DX)->value, 0x61);
+  ASSERT_TRUE(regs.Get(X86_REG_AX).has_value());
+  EXPECT_EQ(regs.Get(X86_REG_AX)->value, 0x61);
+  ASSERT_TRUE(regs.Top().has_value());
+  EXPECT_EQ(regs.Top()->value, 0x1234);
+  for (const bool far : {false, true}) {
+    SCOPED_TRACE(far ? "far" : "near");
+    const Registers callee = regs.Called(far);
+    EXPECT_FALSE(callee.Top().has_value());
+    const auto pushed = callee.Below(far ? 2 : 1);
+    ASSERT_TRUE(pushed.has_value());
+    EXPECT_EQ(pushed->value, 0x1234);
+  }
+}
+
 }  // namespace
