@@ -24,6 +24,11 @@ constexpr std::size_t ContextMax = 2000;
 // The accesses through DX named in a report.
 constexpr std::size_t DxAccessesMax = 1000;
 
+struct Judgement {
+  Verdict verdict;
+  std::string reason;
+};
+
 struct Judge {
   const ProgramImage& image;
   Decoder& decoder;
@@ -78,96 +83,100 @@ struct Judge {
     return decoder.Text(cs, static_cast<std::uint16_t>(lin - cs * 16u));
   }
 
-  void Decide(Finding& finding, std::uint32_t lin) const {
-    const auto reached = [&](std::uint32_t at) { return map.reasons[map.why[at - image.base]]; };
-    if (map.Is(image, lin, Start)) {
-      finding.verdict = Verdict::Instruction;
-      finding.reason = reached(lin);
-      return;
-    }
-    if (const auto holder = Holder(lin)) {
-      // Prefixes before the opcode (a segment override, say) leave it the same instruction.
-      const std::uint32_t end = *holder + static_cast<std::uint32_t>(decoder.Length(*holder));
-      const std::uint16_t cs = SegmentOf(*holder);
-      const cs_insn* insn = decoder.At(cs, static_cast<std::uint16_t>(*holder - cs * 16u));
-      if (end == lin + 2 && insn != nullptr && (insn->id == X86_INS_OUT || insn->id == X86_INS_IN)) {
-        finding.verdict = Verdict::Instruction;
-        finding.reason = reached(*holder);
-        return;
-      }
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "inside the instruction " + Text(*holder) + " at " + Address(*holder);
-      return;
-    }
-    if (map.Is(image, lin, Data) || map.Is(image, lin + 1, Data)) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = map.reasons[map.why[(map.Is(image, lin, Data) ? lin : lin + 1) - image.base]];
-      return;
-    }
-    if (const auto segment = DataSegmentHolding(lin)) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; in the data segment " + Hex(*segment, 4) + " the code loads into DS, past all its code";
-      return;
-    }
-    if (InText(image, lin)) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; inside text";
-      return;
-    }
-    if (AfterNoReturn(lin)) {
-      finding.verdict = Verdict::Unsure;
-      finding.reason = "not reached; after a CALL of a routine that never returns: data, or a routine of its own";
-      return;
-    }
-    if (SenselessNeighbours(image, map, lin)) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; read as code, the port access beside it makes no sense with it";
-      return;
-    }
-    if (++readings > ReadingsMax) {
-      finding.verdict = Verdict::Unsure;
-      finding.reason = "not reached; too many occurrences to read the code around each";
-      return;
-    }
-    if (const auto routine = lin < ConventionalMemory ? routines.Around(lin) : std::nullopt) {
-      finding.verdict = Verdict::Instruction;
-      finding.reason = "not reached from the entry point, but inside a routine that reads as code from " +
-                       Address(routine->start) + " to its end at " + Address(routine->end);
-      return;
-    }
+  // Each rule gives a verdict with its reason, or leaves the occurrence to the next.
+  using Rule = std::optional<Judgement> (Judge::*)(std::uint32_t) const;
+
+  std::optional<Judgement> Reached(std::uint32_t lin) const {
+    if (!map.Is(image, lin, Start)) return std::nullopt;
+    return Judgement{Verdict::Instruction, ReasonAt(lin)};
+  }
+
+  std::optional<Judgement> InsideReached(std::uint32_t lin) const {
+    const auto holder = Holder(lin);
+    if (!holder) return std::nullopt;
+    // Prefixes before the opcode (a segment override, say) leave it the same instruction.
+    const std::uint32_t end = *holder + static_cast<std::uint32_t>(decoder.Length(*holder));
+    const std::uint16_t cs = SegmentOf(*holder);
+    const cs_insn* insn = decoder.At(cs, static_cast<std::uint16_t>(*holder - cs * 16u));
+    if (end == lin + 2 && insn != nullptr && (insn->id == X86_INS_OUT || insn->id == X86_INS_IN))
+      return Judgement{Verdict::Instruction, ReasonAt(*holder)};
+    return Judgement{Verdict::NotInstruction, "inside the instruction " + Text(*holder) + " at " + Address(*holder)};
+  }
+
+  std::optional<Judgement> UsedAsData(std::uint32_t lin) const {
+    if (!map.Is(image, lin, Data) && !map.Is(image, lin + 1, Data)) return std::nullopt;
+    return Judgement{Verdict::NotInstruction, ReasonAt(map.Is(image, lin, Data) ? lin : lin + 1)};
+  }
+
+  std::optional<Judgement> InDataSegment(std::uint32_t lin) const {
+    const auto segment = DataSegmentHolding(lin);
+    if (!segment) return std::nullopt;
+    return Judgement{Verdict::NotInstruction,
+                     "not reached; in the data segment " + Hex(*segment, 4) + " the code loads into DS, past all its code"};
+  }
+
+  std::optional<Judgement> InsideText(std::uint32_t lin) const {
+    if (!InText(image, lin)) return std::nullopt;
+    return Judgement{Verdict::NotInstruction, "not reached; inside text"};
+  }
+
+  std::optional<Judgement> AfterNoReturnCall(std::uint32_t lin) const {
+    if (!AfterNoReturn(lin)) return std::nullopt;
+    return Judgement{Verdict::Unsure, "not reached; after a CALL of a routine that never returns: data, or a routine of its own"};
+  }
+
+  std::optional<Judgement> BesideSenseless(std::uint32_t lin) const {
+    if (!SenselessNeighbours(image, map, lin)) return std::nullopt;
+    return Judgement{Verdict::NotInstruction, Senseless()};
+  }
+
+  std::optional<Judgement> TooMany(std::uint32_t) const {
+    if (++readings <= ReadingsMax) return std::nullopt;
+    return Judgement{Verdict::Unsure, "not reached; too many occurrences to read the code around each"};
+  }
+
+  std::optional<Judgement> InRoutine(std::uint32_t lin) const {
+    const auto routine = lin < ConventionalMemory ? routines.Around(lin) : std::nullopt;
+    if (!routine) return std::nullopt;
+    return Judgement{Verdict::Instruction, "not reached from the entry point, but inside a routine that reads as code from " +
+                                               Address(routine->start) + " to its end at " + Address(routine->end)};
+  }
+
+  // Read from well before the occurrence: how the bytes around read as code.
+  std::optional<Judgement> ReadAsCode(std::uint32_t lin) const {
     const Reading reading = ReadAround(image, decoder, map, lin);
     std::string idioms;
     for (const std::string& idiom : reading.idioms) idioms += (idioms.empty() ? "" : ", ") + idiom;
-    if (!reading.aligned) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; read as code it lies inside " +
-                       (reading.cover != 0 ? Text(reading.cover) + " at " + Address(reading.cover) : "another instruction");
-      return;
-    }
-    if (reading.senseless) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; read as code, the port access beside it makes no sense with it";
-      return;
-    }
-    if (reading.skipped) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; bytes the code around them jumps over";
-      return;
-    }
-    if (reading.undecodable > 0 || reading.odd > 0) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; the bytes around it do not read as code";
-      return;
-    }
-    if (reading.Speaker()) {
-      finding.verdict = Verdict::Instruction;
-      finding.reason = "not reached from the entry point, but reads as speaker code (" + idioms + ")";
-      return;
-    }
-    finding.verdict = Verdict::Unsure;
-    finding.reason = "not reached; reads as code, but no speaker code around it" +
-                     (idioms.empty() ? std::string() : " (only " + idioms + ")");
+    if (!reading.aligned)
+      return Judgement{Verdict::NotInstruction,
+                       "not reached; read as code it lies inside " +
+                           (reading.cover != 0 ? Text(reading.cover) + " at " + Address(reading.cover) : "another instruction")};
+    if (reading.senseless) return Judgement{Verdict::NotInstruction, Senseless()};
+    if (reading.skipped) return Judgement{Verdict::NotInstruction, "not reached; bytes the code around them jumps over"};
+    if (reading.undecodable > 0 || reading.odd > 0)
+      return Judgement{Verdict::NotInstruction, "not reached; the bytes around it do not read as code"};
+    if (reading.Speaker())
+      return Judgement{Verdict::Instruction, "not reached from the entry point, but reads as speaker code (" + idioms + ")"};
+    return Judgement{Verdict::Unsure, "not reached; reads as code, but no speaker code around it" +
+                                          (idioms.empty() ? std::string() : " (only " + idioms + ")")};
   }
+
+  void Decide(Finding& finding, std::uint32_t lin) const {
+    static constexpr Rule Rules[] = {&Judge::Reached,        &Judge::InsideReached,   &Judge::UsedAsData,
+                                     &Judge::InDataSegment,  &Judge::InsideText,      &Judge::AfterNoReturnCall,
+                                     &Judge::BesideSenseless, &Judge::TooMany,        &Judge::InRoutine,
+                                     &Judge::ReadAsCode};
+    for (const Rule rule : Rules) {
+      if (auto judgement = (this->*rule)(lin)) {
+        finding.verdict = judgement->verdict;
+        finding.reason = std::move(judgement->reason);
+        return;
+      }
+    }
+  }
+
+  std::string ReasonAt(std::uint32_t lin) const { return map.reasons[map.why[lin - image.base]]; }
+  static std::string Senseless() { return "not reached; read as code, the port access beside it makes no sense with it"; }
 
   // A few instructions before the occurrence, the one that holds it, and a few after.
   std::vector<std::string> Context(std::uint32_t lin) const {
