@@ -28,6 +28,8 @@ bool Descent::ResolveIndirect() {
     std::uint16_t ip = 0;
     bool stored = false;
     if (const auto word = stored_.find(site.at); word != stored_.end()) {
+      // A segment the code stored there (MOV [CS:x],DS) is no offset of code.
+      if (word->second.relative) continue;
       ip = word->second.value;
       stored = true;
       if (site.far) {
@@ -35,7 +37,10 @@ bool Descent::ResolveIndirect() {
         if (segment == stored_.end() || !segment->second.relative) continue;
         cs = segment->second.value;
       }
-    } else if (image_.Contains(site.at, site.size)) {
+    } else if (image_.Contains(site.at, site.size) && !map_.Is(image_, site.at, Start | Interior) &&
+               !map_.Is(image_, site.at + site.size - 1, Start | Interior)) {
+      // A word of the file is a pointer only outside the code: bytes of
+      // instructions read where the code's DS is not known are none.
       ip = image_.Word(site.at);
       if (site.far) {
         if (image_.kind != ProgramKind::Exe || !image_.Relocated(segmentAt)) continue;

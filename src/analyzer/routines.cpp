@@ -117,10 +117,10 @@ std::uint32_t FillerBefore(const ProgramImage& image, std::uint32_t s) {
   return 0;
 }
 
-// A jump just before `s` goes a few bytes past it: the code goes on there,
-// and the bytes it jumps over are data, not a routine.
-bool JumpsOver(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s) {
-  constexpr std::uint32_t Over = 64;
+// A jump that ends at `s` goes a few bytes on, past `past`: the code goes on
+// there, and the bytes it jumps over are data, not a routine.
+constexpr std::uint32_t Over = 64;
+bool JumpsOver(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s, std::uint32_t past) {
   for (const std::uint32_t back : {2u, 3u}) {
     if (s < image.base + back || image.Byte(s - back) != (back == 2 ? 0xEB : 0xE9) ||
         decoder.Length(s - back) != static_cast<int>(back))
@@ -129,7 +129,7 @@ bool JumpsOver(const ProgramImage& image, Decoder& decoder, const CodeMap& map, 
       continue;
     const auto rel = back == 2 ? static_cast<std::int32_t>(static_cast<std::int8_t>(image.Byte(s - 1)))
                                : static_cast<std::int32_t>(static_cast<std::int16_t>(image.Word(s - 2)));
-    if (rel > 0 && static_cast<std::uint32_t>(rel) <= Over) return true;
+    if (rel > 0 && static_cast<std::uint32_t>(rel) <= Over && s + static_cast<std::uint32_t>(rel) > past) return true;
   }
   return false;
 }
@@ -365,13 +365,17 @@ std::optional<Routine> RoutineFinder::Around(std::uint32_t lin) {
   const CodeMap& map = map_;
   const std::uint32_t scale = map.wide ? WideScale : 1;
   const std::uint32_t earliest = lin >= image.base + scale * Back ? lin - scale * Back : image.base;
+  // Bytes reached code jumps over, from its jump to past the occurrence, hold no routine.
+  std::uint32_t region = lin;
+  while (region > image.base && lin - region < Over && !map.Is(image, region - 1, Start | Interior | Data)) --region;
+  if (map.Is(image, region - 1, Start | Interior) && JumpsOver(image, decoder, map, region, lin + 1)) return std::nullopt;
   // Starts are tried nearest first, a few that read to a return at most:
   // where every byte may start a routine, the cost stays bounded.
   int tries = 0;
   for (std::uint32_t s = lin + 1; s-- > earliest && tries < TriesMax;) {
     if (map.Is(image, s, Start | Interior | Data)) break;
     // Bytes a jump just before them goes over are no routine's start, whatever ends there.
-    const Entry entry = JumpsOver(image, decoder, map, s) ? Entry::None : EntryAt(image, decoder, map, s);
+    const Entry entry = JumpsOver(image, decoder, map, s, s) ? Entry::None : EntryAt(image, decoder, map, s);
     if (entry == Entry::None) continue;
     // Readings that meet a place no routine holds, or end before the occurrence, are no candidates.
     bool bad = false;

@@ -87,10 +87,15 @@ SPEAKER = {
     "general": ["SpkAny($43, $B6);", "SpkAny($42, Lo(n));", "SpkAny($42, Hi(n));", "SpkAny($61, Port[$61] or 3);"],
     "variable": ["Port[SpkPort] := Port[SpkPort] and $FC;"],
 }
-HELPERS = """procedure SpkOut(p: Word; v: Byte); begin Port[p] := v; end;
+# Port helpers, written only where a called procedure uses them: SpkOut and
+# SpkIn are given 42h or 61h, SpkAny any port. Every procedure with an access
+# through DX is named for it: Spk (DX may be 42h or 61h), Oth (it never is),
+# Dead (nothing calls it, so no one can tell).
+HELPERS = {"helper": """procedure SpkOut(p: Word; v: Byte); begin Port[p] := v; end;
 function SpkIn(p: Word): Byte; begin SpkIn := Port[p]; end;
-procedure SpkAny(p: Word; v: Byte); begin Port[p] := v; end;
-procedure OthVga(i, r, g, b: Byte); begin Port[$3C8] := i; Port[$3C9] := r; Port[$3C9] := g; Port[$3C9] := b; end;
+""", "general": """procedure SpkAny(p: Word; v: Byte); begin Port[p] := v; end;
+"""}
+DEVICES = """procedure OthVga(i, r, g, b: Byte); begin Port[$3C8] := i; Port[$3C9] := r; Port[$3C9] := g; Port[$3C9] := b; end;
 procedure OthAdlib(reg, v: Byte); begin Port[$388] := reg; Port[$389] := v; end;
 """
 WAYS = ["call", "call", "case", "table", "hook", "dead"]
@@ -150,12 +155,17 @@ class Program:
 
     def source(self):
         r = self.r
-        kinds = r.sample(list(SPEAKER), r.randrange(4, len(SPEAKER) + 1))
+        kinds = r.choices(list(SPEAKER), k=r.randrange(6, 15))
+        helpers = set()
         for i, kind in enumerate(kinds):
-            name = f"Spk{kind.title().replace('_', '')}{i}"
+            way = r.choice(WAYS)
+            if way == "dead" and kind in HELPERS:
+                kind = "variable"
+            helpers.add(kind if way != "dead" else None)
+            name = f"{'Dead' if way == 'dead' else 'Spk'}{kind.title().replace('_', '')}{i}"
             body = [line.replace("{d}", str(r.randrange(5, 50))) for line in SPEAKER[kind]]
             self.procedure(name, body)
-            self.reach(name, r.choice(WAYS))
+            self.reach(name, way)
             if r.random() < 0.7:
                 self.filler(f"Work{i}")
                 self.reach(f"Work{i}", r.choice(["call", "case", "table"]))
@@ -182,7 +192,7 @@ class Program:
         r.shuffle(self.main)
         head = [f"program {self.name};", "uses Crt, Dos;", "type TEffect = procedure(n: Word);",
                 "var Ticks, Level, Saved61, SpkPort: Word; Hook: TEffect; OldKey: FarPointer; c: Word;",
-                "const", "  " + "\n  ".join(consts), HELPERS]
+                "const", "  " + "\n  ".join(consts), DEVICES] + [HELPERS[k] for k in HELPERS if k in helpers]
         return "\n".join(head + self.procs + [play] + effects +
                          ["begin", "  SpkPort := $61;", "  " + "\n  ".join(self.main), "end."]) + "\n"
 
@@ -287,7 +297,7 @@ def truth(name, image, header, lst, symbols, own):
             procedure = owner.split("_$$_")[-1]
             if procedure.startswith("SPK"):
                 dx.append(where)
-            elif not procedure.startswith("OTH"):
+            elif not procedure.startswith(("OTH", "DEAD")):
                 sys.exit(f"{name}: a port access through DX in {owner}, which names no device")
     return real, dx
 

@@ -31,7 +31,8 @@ SECTIONS {
 """
 
 # Port access as the C programs of the time wrote it. Every access through DX
-# carries a label io_spk_N (DX may be 42h or 61h) or io_oth_N (it never is).
+# carries a label: io_spk_N (DX may be 42h or 61h), io_oth_N (it never is) or
+# io_dead_N (in a routine nothing calls, which no one can tell).
 PRELUDE = r"""typedef unsigned char u8;
 typedef unsigned short u16;
 typedef unsigned long u32;
@@ -68,26 +69,26 @@ HELPERS = {
 }
 
 
-def port_out(style, port, value):
+def port_out(style, port, value, tag):
     if style == "imm":
         return f"OUTB({port:#x}, {value});"
     if style == "helper":
         return f"spk_out({port:#x}, {value});"
     if style == "general":
         return f"port_out({port:#x}, {value});"
-    return f"OUTDX(spk, {'drv.data' if port == 0x42 else 'ctrl_port'}, {value});"
+    return f"OUTDX({tag}, {'drv.data' if port == 0x42 else 'ctrl_port'}, {value});"
 
 
-def port_in(style):
-    return {"imm": "INB(0x61)", "helper": "spk_in(0x61)", "general": "port_in(0x61)"}.get(style, "INDX(spk, drv.ctrl)")
+def port_in(style, tag):
+    return {"imm": "INB(0x61)", "helper": "spk_in(0x61)", "general": "port_in(0x61)"}.get(style, f"INDX({tag}, drv.ctrl)")
 
 
 def timer(style):
     return "port_out(0x43, 0xB6);" if style == "general" else "OUTB(0x43, 0xB6);"
 
 
-def sound_body(r, kind, style):
-    o, i = (lambda p, v: port_out(style, p, v)), port_in(style)
+def sound_body(r, kind, style, tag):
+    o, i = (lambda p, v: port_out(style, p, v, tag)), port_in(style, tag)
     if kind == "sound":
         return [f"u16 d = (u16)(1193180UL / (n ? n : 1));", timer(style), o(0x42, "d & 0xFF"), o(0x42, "d >> 8"),
                 o(0x61, f"{i} | 3")]
@@ -112,8 +113,8 @@ def sound_body(r, kind, style):
                 ' movb %%ah, %%al\\n outb %%al, $0x42\\n inb $0x61, %%al\\n orb $3, %%al\\n outb %%al, $0x61"'
                 ' :: "r"(n) : "ax");']
     # asm_dx: the routine loads DX itself, as a driver written in assembly does.
-    return ['__asm__ volatile("movw $0x61, %%dx\\n io_spk_%=_a: inb %%dx, %%al\\n andb $0xfc, %%al\\n'
-            ' io_spk_%=_b: outb %%al, %%dx" ::: "ax", "dx");']
+    return [f'__asm__ volatile("movw $0x61, %%dx\\n io_{tag}_%=_a: inb %%dx, %%al\\n andb $0xfc, %%al\\n'
+            f' io_{tag}_%=_b: outb %%al, %%dx" ::: "ax", "dx");']
 
 
 KINDS = ["sound", "nosound", "click", "beep", "save", "restore", "siren", "kbd_ack", "asm_tone", "asm_dx"]
@@ -142,7 +143,7 @@ class Program:
         self.cases = []    # the switch's cases
         self.table = []    # the function-pointer table
         self.isr = 0
-        self.names = []    # the functions of one u16 argument
+        self.decls = []    # the functions of one u16 argument
 
     def filler(self, name):
         r = self.r
@@ -166,9 +167,9 @@ class Program:
                     "adlib(0x20, n);"]
         self.function(name, body)
 
-    def function(self, name, body):
-        self.names.append(name)
-        self.funcs.append(f"void {name}(u16 n) {{\n  " + "\n  ".join(body) + "\n}\n")
+    def function(self, name, body, static=""):
+        self.decls.append(f"{static}void {name}(u16);")
+        self.funcs.append(f"{static}void {name}(u16 n) {{\n  " + "\n  ".join(body) + "\n}\n")
 
     def data(self):
         r = self.r
@@ -197,8 +198,8 @@ class Program:
             self.isr += 1
             vec = r.choice([0x08, 0x09, 0x1C, 0x60])
             self.funcs.append(f"void isr{self.isr}_c(void) {{ {name}({arg}); OUTB(0x20, 0x20); }}\n"
-                              f'__asm__(".text\\nisr{self.isr}:\\n pushal\\n pushw %ds\\n pushw %cs\\n popw %ds\\n'
-                              f' calll isr{self.isr}_c\\n popw %ds\\n popal\\n iret");\n')
+                              f'__asm__(".pushsection .text\\nisr{self.isr}:\\n pushal\\n pushw %ds\\n pushw %cs\\n popw %ds\\n'
+                              f' calll isr{self.isr}_c\\n popw %ds\\n popal\\n iret\\n.popsection");\n')
             if r.random() < 0.5:
                 self.main.append(f'__asm__ volatile("pushw %%ds\\n pushw %%cs\\n popw %%ds\\n movw $isr{self.isr}, %%dx\\n'
                                  f' movw $0x25{vec:02x}, %%ax\\n int $0x21\\n popw %%ds" ::: "ax", "dx", "memory");')
@@ -212,14 +213,17 @@ class Program:
         styles = set()
         self.data()
         self.top.append("void (*on_tick)(u16);")
-        kinds = r.sample(KINDS, r.randrange(4, len(KINDS) + 1))
+        kinds = r.choices(KINDS, k=r.randrange(6, 15))
         for i, kind in enumerate(kinds):
-            style = r.choice(STYLES)
-            styles.add(style)
-            name = f"{kind}{i}"
-            body = sound_body(r, kind, style)
-            self.function(name, body)
-            self.reach(name, r.choice(WAYS))
+            name, way = f"{kind}{i}", r.choice(WAYS)
+            if way == "dead":
+                self.function(name, sound_body(r, kind, r.choice(["imm", "driver"]), "dead"))
+            else:
+                # Static: a copy inlined everywhere leaves no uncalled copy behind.
+                style = r.choice(STYLES)
+                styles.add(style)
+                self.function(name, sound_body(r, kind, style, "spk"), "static ")
+                self.reach(name, way)
             if r.random() < 0.7:
                 other = f"work{i}"
                 self.filler(other)
@@ -238,9 +242,8 @@ class Program:
         self.main.append("play(level);")
         r.shuffle(self.main)
         helpers = [HELPERS[s] for s in ("helper", "general") if s in styles]
-        decls = [f"void {n}(u16);" for n in self.names]
         main = "int main(void) {\n  " + "\n  ".join(self.main) + "\n  return 0;\n}\n"
-        return "\n".join([PRELUDE, HELPERS["device"]] + helpers + decls + self.top) + "\n" + "".join(self.funcs) + main
+        return "\n".join([PRELUDE, HELPERS["device"]] + helpers + self.decls + self.top) + "\n" + "".join(self.funcs) + main
 
 
 def run(args, cwd):

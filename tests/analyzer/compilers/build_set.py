@@ -4,8 +4,9 @@
 # compiler start-up code, overlays and far pointer tables (nasm listings).
 # Which E6 42, E6 61 and E4 61 are real instructions is read from the tools'
 # listings, never written down by hand: each program NAME gets NAME.expected,
-# the program with exactly those instructions converted.
-# Usage: build_set.py OUTPUT_FOLDER WORK_FOLDER
+# the program with exactly those instructions converted, and NAME.dx the
+# offsets of its speaker accesses through DX (all the C programs' are).
+# Usage: build_set.py OUTPUT_FOLDER WORK_FOLDER [--seed N]
 import os
 import random
 import re
@@ -31,12 +32,16 @@ def is_speaker(source):
     return text in ("inal,0x61", "out0x61,al", "out0x42,al", "inal,61h", "out61h,al", "out42h,al")
 
 
+def is_dx(source):
+    return re.sub(r"\s+", "", source.split(";")[0].split("!")[0].lower()) in ("inal,dx", "outdx,al")
+
+
 # ---------------------------------------------------------------- bcc / as86 / ld86
 
 def as86_listing(path):
-    """Offsets in .text of the speaker instructions, and the module's text symbols."""
+    """Offsets in .text of the speaker instructions, of the port accesses through DX, and the module's text symbols."""
     section = ".text"
-    real = []
+    real, dx = [], []
     symbols = {}
     for line in open(path, encoding="latin-1"):
         if line.startswith("Symbols:"):
@@ -51,7 +56,9 @@ def as86_listing(path):
             symbols[label.group(2)] = int(label.group(1), 16)
         if m and section == ".text" and is_speaker(source):
             real.append(int(m.group(1), 16))
-    return real, symbols
+        if m and section == ".text" and is_dx(source):
+            dx.append(int(m.group(1), 16))
+    return real, dx, symbols
 
 
 def ld86_map(text):
@@ -80,13 +87,24 @@ ROUTINES = {
                     "push cx", "mov cx,#80", "{L}2:", "loop {L}2", "pop cx", "loop {L}1"]),
 }
 
+# Port helpers given the port in DX, as C libraries had them, called with 42h
+# or 61h; drawn from their own random numbers, so that the rest of each
+# program stays as it was before them.
+DX_ROUTINES = {
+    "dx_click": ("", ["mov dx,#0x61", "in al,dx", "xor al,#2", "out dx,al"]),
+    "outp": ("p, v", ["mov bx,sp", "mov dx,2[bx]", "mov al,4[bx]", "out dx,al"]),
+    "inp": ("p", ["mov bx,sp", "mov dx,2[bx]", "in al,dx", "xor ah,ah"]),
+}
+DX_CALLS = {"dx_click": ["{}()"], "outp": ["{}(0x43, 0xB6)", "{}(0x42, 0x9A)", "{}(0x61, 3)"], "inp": ["{}(0x61)"]}
+
 DECOY_BYTES = [r"\344\141", r"\346\102", r"\346\141"]
 
 
 class CProgram:
-    def __init__(self, r, index):
+    def __init__(self, r, index, seed):
         self.r = r
         self.index = index
+        self.seed = seed
         self.globals = ["char saved61;"]
         self.functions = []
         self.called = []      # expressions main evaluates
@@ -98,8 +116,8 @@ class CProgram:
         tag = f"L{self.index}_{self.label}_"
         return "#asm\n" + "\n".join("  " + l.replace("{L}", tag) for l in lines) + "\n#endasm\n"
 
-    def routine(self, kind, name):
-        params, body = ROUTINES[kind]
+    def routine(self, kind, name, table=ROUTINES):
+        params, body = table[kind]
         head = f"int {name}({params}) int {params}; {{\n" if params else f"int {name}() {{\n"
         self.functions.append(head + self.asm(body) + "}\n")
 
@@ -160,6 +178,13 @@ class CProgram:
                 self.called.append(f"{other}()")
             funcs.append(name)
         r.shuffle(self.functions)
+        dx = random.Random(1000 * self.seed + self.index)
+        for kind in DX_ROUTINES:
+            if dx.random() < 0.6:
+                name = f"{kind}{self.index}"
+                self.routine(kind, name, DX_ROUTINES)
+                self.called += [call.format(name) for call in DX_CALLS[kind]]
+                funcs.append(name)
         decls = [f"int {f}();" for f in funcs] + ["int exit();", "int strlen();", "int printf();"]
         out = ["#include <stdio.h>"] + decls + self.globals
         if self.tables:
@@ -175,26 +200,26 @@ class CProgram:
         return "\n".join(out + main) + "\n"
 
 
-def build_c(out, work, index, r):
+def build_c(out, work, index, r, seed):
     name = f"cc{index:02d}.com"
     stem = f"cc{index:02d}"
     base = os.path.join(work, stem)
     with open(base + ".c", "w") as f:
-        f.write(CProgram(r, index).source())
+        f.write(CProgram(r, index, seed).source())
     # The tools run in the work folder on bare names: as86 refuses a source
     # path longer than about 64 characters, and a build folder's may be.
     run(["bcc", "-Md", "-S", "-o", stem + ".s", stem + ".c"], work)
     run(["as86", "-0", "-u", "-w", "-l", stem + ".lst", "-o", stem + ".o", stem + ".s"], work)
     mapping = run(["ld86", "-o", stem + ".bin", "-y", "-d", "-T100", "-i", "-L/usr/lib/bcc", "-0", "-C0", "-M",
                    stem + ".o", "-ldos"], work)
-    real, symbols = as86_listing(base + ".lst")
+    real, dx, symbols = as86_listing(base + ".lst")
     module = ld86_map(mapping).get(os.path.basename(base), {})
     anchor = next((s for s in symbols if s in module), None)
-    if real and anchor is None:
+    if (real or dx) and anchor is None:
         sys.exit(f"{name}: no symbol ties the listing to the map")
     image = open(base + ".bin", "rb").read()
     shift = module[anchor] - symbols[anchor] - 0x100 if anchor else 0
-    write_program(out, name, image, [at + shift for at in real])
+    write_program(out, name, image, [at + shift for at in real], [at + shift for at in dx])
 
 
 # ---------------------------------------------------------------- nasm
@@ -334,9 +359,10 @@ def main():
     out, work = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
     os.makedirs(work, exist_ok=True)
-    r = random.Random(SEED)
+    seed = int(sys.argv[sys.argv.index("--seed") + 1]) if "--seed" in sys.argv else SEED
+    r = random.Random(seed)
     for i in range(C_PROGRAMS):
-        build_c(out, work, i, r)
+        build_c(out, work, i, r, seed)
     for i in range(ASM_PROGRAMS):
         build_asm(out, work, i, r)
 
