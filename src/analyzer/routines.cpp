@@ -117,6 +117,41 @@ std::uint32_t FillerBefore(const ProgramImage& image, std::uint32_t s) {
   return 0;
 }
 
+// The target of a direct jump, branch or call at `at`, read as Decoder::Linear reads it.
+std::uint32_t TargetOf(const cs_insn& insn, std::uint32_t at) {
+  const cs_x86_op* op = Operand(insn, 0);
+  return SegmentAround(at) * 16u + static_cast<std::uint16_t>(op != nullptr ? op->imm : 0);
+}
+
+bool Direct(const cs_insn& insn) {
+  const cs_x86_op* op = Operand(insn, 0);
+  return op != nullptr && op->type == X86_OP_IMM && insn.id != X86_INS_LJMP && insn.id != X86_INS_LCALL;
+}
+
+// A few instructions from `from` branch or jump back to `back` or after it, before `from`.
+bool BranchesBack(Decoder& decoder, std::uint32_t from, std::uint32_t back) {
+  std::uint32_t at = from;
+  for (int i = 0; i < 8; ++i) {
+    const cs_insn* insn = decoder.Linear(at);
+    if (insn == nullptr || IsReturn(*insn)) return false;
+    if ((IsBranch(*insn) || IsJump(*insn)) && Direct(*insn)) {
+      const std::uint32_t target = TargetOf(*insn, at);
+      if (target >= back && target < from) return true;
+    }
+    if (IsJump(*insn)) return false;
+    at += insn->size;
+  }
+  return false;
+}
+
+// A direct jump a little ahead, within a routine's length: the code goes on
+// after the bytes it skips (a loop's test, an else branch).
+bool JumpsAhead(const cs_insn& insn, std::uint32_t at, std::uint32_t limit) {
+  if (!IsJump(insn) || !Direct(insn)) return false;
+  const std::uint32_t target = TargetOf(insn, at);
+  return target > at && target - at <= limit;
+}
+
 // A jump that ends at `s` goes a few bytes on, past `past`: the code goes on
 // there, and the bytes it jumps over are data, not a routine.
 constexpr std::uint32_t Over = 64;
@@ -129,7 +164,9 @@ bool JumpsOver(const ProgramImage& image, Decoder& decoder, const CodeMap& map, 
       continue;
     const auto rel = back == 2 ? static_cast<std::int32_t>(static_cast<std::int8_t>(image.Byte(s - 1)))
                                : static_cast<std::int32_t>(static_cast<std::int16_t>(image.Word(s - 2)));
-    if (rel > 0 && static_cast<std::uint32_t>(rel) <= Over && s + static_cast<std::uint32_t>(rel) > past) return true;
+    if (rel <= 0 || static_cast<std::uint32_t>(rel) > Over || s + static_cast<std::uint32_t>(rel) <= past) continue;
+    // A loop's test after its body (as unoptimised code has it) branches back over them: they are its body.
+    return !BranchesBack(decoder, s + static_cast<std::uint32_t>(rel), s);
   }
   return false;
 }
@@ -154,13 +191,25 @@ bool WritesSp(const cs_insn& insn) {
 struct Run {
   std::vector<std::uint32_t> starts;
   std::uint32_t end = 0;
+  std::vector<std::uint32_t> targets;  // of its branches and jumps
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> skipped;  // from a jump ahead to its target
+
+  // The code runs through `lin`: it lies in no stretch a jump goes over, or a
+  // branch lands in that stretch before it (a loop's body after its test).
+  bool Runs(std::uint32_t lin) const {
+    for (const auto& [from, to] : skipped)
+      if (lin >= from && lin < to &&
+          std::none_of(targets.begin(), targets.end(), [&](std::uint32_t t) { return t >= from && t <= lin; }))
+        return false;
+    return true;
+  }
 };
 
 // Decodes from `s` past `lin` to the routine's return or jump; empty where it does not hold together.
 std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s,
                                  std::uint32_t lin) {
   Run run;
-  std::vector<std::uint32_t> targets;
+  std::vector<std::uint32_t>& targets = run.targets;
   std::uint32_t at = s;
   int depth = 0;
   bool counted = true;
@@ -191,7 +240,9 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
         targets.push_back(target);
       }
     }
-    const bool ends = IsReturn(*insn) || IsJump(*insn);
+    const bool ahead = JumpsAhead(*insn, at, scale * RoutineMax);
+    if (ahead) run.skipped.emplace_back(at + static_cast<std::uint32_t>(length), TargetOf(*insn, at));
+    const bool ends = IsReturn(*insn) || (IsJump(*insn) && !ahead);
     // What it pushes it pops before its end; past other changes of SP the count is given up.
     if (insn->id == X86_INS_PUSH || insn->id == X86_INS_PUSHF || insn->id == X86_INS_PUSHAW) {
       ++depth;
@@ -346,7 +397,7 @@ std::uint32_t RoutineFinder::Stop(std::uint32_t at, bool& bad) {
       result = BadBit | (cur - image_.base);
       break;
     }
-    if (IsReturn(*insn) || IsJump(*insn)) {
+    if (IsReturn(*insn) || (IsJump(*insn) && !JumpsAhead(*insn, cur, (map_.wide ? WideScale : 1) * RoutineMax))) {
       result = cur - image_.base;
       break;
     }
@@ -388,7 +439,7 @@ std::optional<Routine> RoutineFinder::Around(std::uint32_t lin) {
     if (!run || (entry == Entry::Weak && run->starts.size() < WeakRoutineMin)) continue;
     // The nearest routine that holds together decides: read from its start,
     // the occurrence is an instruction that works with AL, or not.
-    if (!std::binary_search(run->starts.begin(), run->starts.end(), lin)) return std::nullopt;
+    if (!std::binary_search(run->starts.begin(), run->starts.end(), lin) || !run->Runs(lin)) return std::nullopt;
     if (!Fed(image, decoder, *run, lin)) {
       // An OUT that starts the reading has what sets AL before it: read from further back.
       if (s == lin) continue;
