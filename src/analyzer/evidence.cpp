@@ -116,6 +116,33 @@ bool IsAl(x86_reg reg) { return reg == X86_REG_AL || reg == X86_REG_AX || reg ==
 
 }  // namespace
 
+namespace {
+
+// What code does with the byte an IN reads: keeps, tests or changes it.
+bool Keeps(const cs_insn& insn) {
+  switch (insn.id) {
+    case X86_INS_MOV: case X86_INS_AND: case X86_INS_OR: case X86_INS_XOR: case X86_INS_TEST: case X86_INS_CMP:
+    case X86_INS_PUSH: case X86_INS_XCHG: case X86_INS_STOSB: case X86_INS_OUT: case X86_INS_MOVZX: case X86_INS_MOVSX:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// How code makes the byte an OUT writes.
+bool Makes(const cs_insn& insn) {
+  switch (insn.id) {
+    case X86_INS_MOV: case X86_INS_XCHG: case X86_INS_OR: case X86_INS_AND: case X86_INS_XOR: case X86_INS_IN:
+    case X86_INS_POP: case X86_INS_LODSB: case X86_INS_NOT: case X86_INS_INC: case X86_INS_DEC: case X86_INS_ADD:
+    case X86_INS_SUB: case X86_INS_SHR: case X86_INS_SHL: case X86_INS_SAR: case X86_INS_MOVZX: case X86_INS_MOVSX:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 bool UsesAl(const cs_insn& insn, std::uint8_t access) {
   const cs_detail* detail = insn.detail;
   if (detail == nullptr) return false;
@@ -128,6 +155,12 @@ bool UsesAl(const cs_insn& insn, std::uint8_t access) {
   for (int i = 0; i < count; ++i)
     if (IsAl(static_cast<x86_reg>(regs[i]))) return true;
   return false;
+}
+
+std::optional<bool> FedBy(const cs_insn& insn, bool in) {
+  if (in && UsesAl(insn, CS_AC_READ)) return Keeps(insn);
+  if (UsesAl(insn, CS_AC_WRITE)) return !in && Makes(insn);
+  return std::nullopt;
 }
 
 namespace {
@@ -288,13 +321,16 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
   }
   // The byte an OUT writes was just put in AL; the byte an IN reads is used next.
   if (hit != steps.end()) {
-    const bool in = image.Byte(lin) == 0xE4;
+    const bool in = image.Byte(lin) == 0xE4 || image.Byte(lin) == 0xEC;
     for (int k = 1; k <= 3 && !reading.fed; ++k) {
       const std::ptrdiff_t i = in ? h + k : h - k;
       if (i < 0 || i >= static_cast<std::ptrdiff_t>(steps.size()) || steps[static_cast<std::size_t>(i)].length == 0) break;
       const cs_insn* insn = decoder.Linear(steps[static_cast<std::size_t>(i)].at);
       if (insn == nullptr) break;
-      reading.fed = in ? UsesAl(*insn, CS_AC_READ) : UsesAl(*insn, CS_AC_WRITE);
+      if (const auto fed = FedBy(*insn, in)) {
+        reading.fed = *fed;
+        break;
+      }
       if (IsReturn(*insn) || IsJump(*insn) || IsCall(*insn)) break;
     }
   }

@@ -37,6 +37,10 @@ bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length, boo
 
 // The instruction reads (or writes) AL, as an operand or implicitly.
 bool UsesAl(const cs_insn& insn, std::uint8_t access);
+// What the instruction after an IN (`in`) or before an OUT says of the byte
+// in AL: true when it keeps the byte read or makes the byte written as code
+// does, false when it does something else with AL, none when it leaves AL be.
+std::optional<bool> FedBy(const cs_insn& insn, bool in);
 
 // Port accesses back to back, at `first` and `second`, that no code makes: the
 // byte read from port 61h written to the timer, or one byte written to both ports.

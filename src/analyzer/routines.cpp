@@ -273,29 +273,6 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
   return run;
 }
 
-// What code does with the byte an IN reads: keeps, tests or changes it.
-bool Keeps(const cs_insn& insn) {
-  switch (insn.id) {
-    case X86_INS_MOV: case X86_INS_AND: case X86_INS_OR: case X86_INS_XOR: case X86_INS_TEST: case X86_INS_CMP:
-    case X86_INS_PUSH: case X86_INS_XCHG: case X86_INS_STOSB: case X86_INS_OUT: case X86_INS_MOVZX: case X86_INS_MOVSX:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// How code makes the byte an OUT writes.
-bool Makes(const cs_insn& insn) {
-  switch (insn.id) {
-    case X86_INS_MOV: case X86_INS_XCHG: case X86_INS_OR: case X86_INS_AND: case X86_INS_XOR: case X86_INS_IN:
-    case X86_INS_POP: case X86_INS_LODSB: case X86_INS_NOT: case X86_INS_INC: case X86_INS_DEC: case X86_INS_ADD:
-    case X86_INS_SUB: case X86_INS_SHR: case X86_INS_SHL: case X86_INS_SAR: case X86_INS_MOVZX: case X86_INS_MOVSX:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // AL is set by one of the two instructions before an OUT, or used by one of
 // the two after an IN before anything sets it again.
 bool Fed(const ProgramImage& image, Decoder& decoder, const Run& run, std::uint32_t lin) {
@@ -308,8 +285,7 @@ bool Fed(const ProgramImage& image, Decoder& decoder, const Run& run, std::uint3
     if (i < 0 || i >= static_cast<std::ptrdiff_t>(run.starts.size())) return false;
     const cs_insn* insn = decoder.Linear(run.starts[static_cast<std::size_t>(i)]);
     if (insn == nullptr) return false;
-    if (in && UsesAl(*insn, CS_AC_READ)) return Keeps(*insn);
-    if (UsesAl(*insn, CS_AC_WRITE)) return !in && Makes(*insn);
+    if (const auto fed = FedBy(*insn, in)) return *fed;
   }
   return false;
 }
