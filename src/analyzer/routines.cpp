@@ -197,10 +197,12 @@ struct Run {
   // The code runs through `lin`: it lies in no stretch a jump goes over, or a
   // branch lands in that stretch before it (a loop's body after its test).
   bool Runs(std::uint32_t lin) const {
-    for (const auto& [from, to] : skipped)
-      if (lin >= from && lin < to &&
+    for (const auto& stretch : skipped) {
+      const std::uint32_t from = stretch.first;
+      if (lin >= from && lin < stretch.second &&
           std::none_of(targets.begin(), targets.end(), [&](std::uint32_t t) { return t >= from && t <= lin; }))
         return false;
+    }
     return true;
   }
 };
