@@ -26,6 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (finding.verdict == analyzer::Verdict::Instruction && inImage && finding.address.empty()) std::abort();
     if (finding.verdict == analyzer::Verdict::Instruction && !inImage && analysis.format != "EXE") std::abort();
   }
+  // A speaker access through DX named is an OUT DX,AL or IN AL,DX of the load image.
+  for (const analyzer::DxAccess& access : analysis.dxAccesses) {
+    if (access.offset < analysis.imageStart || access.offset >= analysis.imageStart + analysis.imageSize) std::abort();
+    const std::uint8_t op = bytes[static_cast<std::size_t>(access.offset)];
+    if (op != (access.instruction == "OUT DX,AL" ? 0xEE : 0xEC)) std::abort();
+  }
   const std::string mak = analyzer::MakFile(analysis, "FUZZ.EXE");
   if (mak.size() < 2 || mak.compare(mak.size() - 2, 2, "\r\n") != 0) std::abort();
   // The table and JSON, written as relso-scan writes them.
