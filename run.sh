@@ -20,7 +20,7 @@ listen=""
 [ "${1:-}" != --listen ] || { listen=1; shift; }
 
 "$root/scripts/deps.sh"
-scan_packages=(libcapstone-dev nlohmann-json3-dev libcli11-dev pkg-config)
+scan_packages=(librust-capstone-sys-dev nlohmann-json3-dev libcli11-dev)
 "$root/scripts/deps.sh" "${scan_packages[@]}" || true
 if [ -n "$listen" ]; then
   "$root/scripts/deps.sh" dosbox nasm gcc libsdl1.2-dev python3-numpy python3-matplotlib

@@ -1,21 +1,36 @@
 #!/usr/bin/env bash
-# CI stage: relso.exe cross-compiled with MinGW-w64, its unit and end-to-end
-# tests run under Wine, and a check that relso.exe needs no DLL beside it.
+# CI stage: relso.exe and relso-scan.exe cross-compiled with MinGW-w64, their
+# tests run under Wine, a check that they need no DLL beside them, and the
+# Windows archive tried as a user would: unpacked into the fresh Wine prefix,
+# relso-scan.exe and relso.exe on the sample give the Linux programs' files byte
+# for byte, and relso-scan.exe reports as the Linux one on every test program.
+# The Linux programs are ./test.sh's Release build in build/; run alone, the
+# stage makes them first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 
-scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64
+# MinGW-w64 and Wine; Capstone's source and the header-only libraries for
+# relso-scan; nasm, python3 and the 16-bit toolchain for its test programs;
+# groff, zip and unzip for the archive.
+scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 librust-capstone-sys-dev nlohmann-json3-dev libcli11-dev \
+  nasm python3 bcc bin86 elks-libc groff-base zip unzip
+
+fail() {
+  echo "30-windows: $*" >&2
+  exit 1
+}
 
 # A scratch Wine prefix, and one persistent server for the whole stage: without
 # it every program Wine starts waits seconds for its server to end. The server
 # detaches itself once it is ready; its output goes to /dev/null, so it holds
 # no pipe of this script open.
 WINEPREFIX=$(mktemp -d)
+work=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all
 stop() {
   wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$WINEPREFIX"
+  rm -rf "$WINEPREFIX" "$work"
 }
 trap stop EXIT
 wineserver -p </dev/null >/dev/null 2>&1
@@ -23,17 +38,82 @@ wineboot -i </dev/null >/dev/null 2>&1
 
 build="$root/build-windows"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DRELSO_TESTS=ON >/dev/null
+  -DRELSO_TESTS=ON -DRELSO_SCAN=ON >/dev/null
 cmake --build "$build" -j2
 
 # Only DLLs that come with Windows itself may be imported.
-imports=$(x86_64-w64-mingw32-objdump -p "$build/relso.exe" | awk '/DLL Name:/ {print tolower($3)}')
-echo "relso.exe imports:" $imports
-for dll in $imports; do
-  case $dll in
-    kernel32.dll | msvcrt.dll | ntdll.dll | advapi32.dll | user32.dll | shell32.dll | ucrtbase.dll | api-ms-win-*) ;;
-    *) echo "30-windows: relso.exe needs $dll beside it" >&2; exit 1 ;;
-  esac
+for program in relso.exe relso-scan.exe; do
+  imports=$(x86_64-w64-mingw32-objdump -p "$build/$program" | awk '/DLL Name:/ {print tolower($3)}')
+  echo "$program imports:" $imports
+  for dll in $imports; do
+    case $dll in
+      kernel32.dll | msvcrt.dll | ntdll.dll | advapi32.dll | user32.dll | shell32.dll | ucrtbase.dll | api-ms-win-*) ;;
+      *) fail "$program needs $dll beside it" ;;
+    esac
+  done
 done
 
 ctest --test-dir "$build" --output-on-failure -j2
+
+echo "-- the archive"
+archive=$(scripts/windows-archive.sh "$build")
+unzip -l "$archive"
+echo "$(basename "$archive"): $(stat -c %s "$archive") bytes"
+
+# The Linux programs to compare with.
+if [ ! -x build/relso ] || [ ! -x build/relso-scan ]; then
+  scripts/deps.sh librust-capstone-sys-dev nlohmann-json3-dev libcli11-dev pkg-config
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRELSO_SCAN=ON >/dev/null
+  cmake --build build -j2 --target relso relso-scan
+fi
+
+echo "-- the archive in a Wine prefix, on the sample"
+unzip -q "$archive" -d "$WINEPREFIX/drive_c"
+kit="C:\\$(basename "$archive" .zip)"
+mkdir -p "$work/windows/tune" "$work/linux/tune"
+cp samples/TUNE.COM "$work/windows/tune/"
+cp samples/TUNE.COM "$work/linux/tune/"
+(cd "$work/windows/tune" && wine "$kit\\relso-scan.exe" TUNE.COM --mak TUNE.MAK >scan.txt &&
+  wine "$kit\\relso.exe" TUNE.COM TUNE.MAK >relso.txt) || fail "the archive's programs failed on the sample"
+(cd "$work/linux/tune" && "$root/build/relso-scan" TUNE.COM --mak TUNE.MAK >scan.txt &&
+  "$root/build/relso" TUNE.COM TUNE.MAK >relso.txt)
+diff -r "$work/linux/tune" "$work/windows/tune" || fail "the sample's files differ from Linux"
+cmp -s "$work/windows/tune/TUNE.BAK" samples/TUNE.COM || fail "TUNE.BAK is not the sample"
+! cmp -s "$work/windows/tune/TUNE.COM" samples/TUNE.COM || fail "TUNE.COM was not converted"
+tr -d '\r' <"$work/windows/tune/relso.txt"
+
+echo "-- relso-scan.exe against Linux relso-scan on every test program"
+# One batch file runs them all in one Wine process tree: starting Wine for
+# each run would take most of the stage.
+batch="$work/windows/runs.bat"
+printf '@echo off\r\n' >"$batch"
+for set in programs compilers/programs; do
+  folder=$(echo "$set" | tr / _)
+  for side in windows linux; do mkdir -p "$work/$side/$folder"; done
+  for file in "$build/tests/analyzer/$set"/*; do
+    case $file in *.expected) continue ;; esac
+    name=$(basename "$file")
+    cp "$file" "$work/windows/$folder/"
+    cp "$file" "$work/linux/$folder/"
+    (cd "$work/linux/$folder" &&
+      { "$root/build/relso-scan" "$name" --mak "$name.MAK" >"$name.table" 2>"$name.errors"; echo $? >"$name.status"; } &&
+      { "$root/build/relso-scan" --json "$name" >"$name.json" 2>>"$name.errors" || true; })
+    printf 'cd /d "%s"\r\n' "$(winepath -w "$work/windows/$folder")" >>"$batch"
+    printf '"%s\\relso-scan.exe" "%s" --mak "%s.MAK" >"%s.table" 2>"%s.errors"\r\n' "$kit" "$name" "$name" "$name" "$name" >>"$batch"
+    printf '>"%s.status" echo %%errorlevel%%\r\n' "$name" >>"$batch"
+    printf '"%s\\relso-scan.exe" --json "%s" >"%s.json" 2>>"%s.errors"\r\n' "$kit" "$name" "$name" "$name" >>"$batch"
+  done
+done
+# A folder as input: one line per program, the paths joined with \ on Windows.
+printf 'cd /d "%s"\r\n"%s\\relso-scan.exe" programs >collection.txt\r\n' "$(winepath -w "$work/windows")" "$kit" >>"$batch"
+(cd "$work/linux" && "$root/build/relso-scan" programs >collection.txt)
+wine cmd /c "$(winepath -w "$batch")" </dev/null
+rm "$batch"
+# cmd writes the exit status with CR LF.
+sed -i 's/\r$//; s/ *$//' "$work/windows"/*/*.status
+sed -i 's|\\|/|g' "$work/windows/collection.txt"
+rm -rf "$work/windows/tune" "$work/linux/tune"
+# The same exit status, and every table, JSON report and MAK file the same.
+diff -r "$work/linux" "$work/windows" || fail "relso-scan.exe reports differently from Linux"
+count=$(ls "$work/linux/programs" "$work/linux/compilers_programs" | grep -c '\.status$')
+echo "30-windows: relso-scan.exe and relso-scan agree on $count test programs and the sample"

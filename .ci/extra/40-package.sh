@@ -11,7 +11,7 @@ cd "$root"
 # groff renders the manual; dpkg-dev gives the package its library
 # dependencies; lintian is Debian's package checker. The build is ./test.sh's,
 # with relso-scan's libraries.
-scripts/deps.sh groff-base dpkg-dev lintian libcapstone-dev nlohmann-json3-dev libcli11-dev pkg-config
+scripts/deps.sh groff-base dpkg-dev lintian librust-capstone-sys-dev nlohmann-json3-dev libcli11-dev
 
 build="$root/build"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRELSO_TESTS=ON -DRELSO_SCAN=ON >/dev/null

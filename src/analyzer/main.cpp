@@ -55,10 +55,11 @@ bool LooksLikeMak(const std::vector<std::uint8_t>& bytes) {
 std::string MakRefusal(const std::string& mak, const std::string& program) {
   namespace fs = std::filesystem;
   std::error_code code;
-  const fs::file_status status = fs::status(mak, code);
+  const fs::file_status status = fs::status(platform::PathOf(mak), code);
   if (!fs::exists(status)) return "";
   if (!fs::is_regular_file(status)) return "is not a regular file; the MAK file is not written";
-  if (fs::equivalent(mak, program, code)) return "is the program itself; the MAK file is not written over it";
+  if (fs::equivalent(platform::PathOf(mak), platform::PathOf(program), code))
+    return "is the program itself; the MAK file is not written over it";
   constexpr std::uintmax_t MakMax = 64 * 1024;
   std::vector<std::uint8_t> bytes;
   const platform::ReadStatus read = platform::ReadRegularFile(mak, MakMax, MakMax, bytes);
@@ -70,7 +71,7 @@ std::string MakRefusal(const std::string& mak, const std::string& program) {
 int ScanOne(const Options& options) {
   const std::string& name = options.paths.front();
   std::vector<std::uint8_t> bytes;
-  const std::string error = analyzer::ReadProgramFile(name, bytes);
+  const std::string error = analyzer::ReadProgramFile(platform::PathOf(name), bytes);
   if (!error.empty()) return Fail(name + ": " + error);
   if (!options.mak.empty()) {
     const std::string refusal = MakRefusal(options.mak, name);
@@ -90,7 +91,7 @@ int ScanOne(const Options& options) {
   if (!options.mak.empty()) {
     // Through a link to a MAK file, the file it names is replaced, not the link.
     std::error_code code;
-    std::filesystem::path target = options.mak;
+    std::filesystem::path target = platform::PathOf(options.mak);
     if (std::filesystem::is_symlink(target, code)) {
       const std::filesystem::path named = std::filesystem::weakly_canonical(target, code);
       if (!code) target = named;
@@ -107,7 +108,8 @@ int ScanOne(const Options& options) {
 }
 
 int ScanCollection(const Options& options) {
-  std::vector<std::filesystem::path> roots(options.paths.begin(), options.paths.end());
+  std::vector<std::filesystem::path> roots;
+  for (const std::string& path : options.paths) roots.push_back(platform::PathOf(path));
   std::vector<std::string> errors;
   const auto programs = analyzer::FindPrograms(roots, errors);
   const bool bar = platform::ErrorIsTerminal();
@@ -141,9 +143,7 @@ int Reported(int status) {
   return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   platform::PrepareScanProcess();
   std::ios::sync_with_stdio(false);
   CLI::App app{"relso-scan: which occurrences of OUT 42h,AL, OUT 61h,AL and IN AL,61h in a DOS program are real\n"
@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
     return Fail(std::string(e.what()) + "\nRun with --help for more information.", ExitUsage);
   }
   std::error_code code;
-  const bool collection = options.paths.size() > 1 || std::filesystem::is_directory(options.paths.front(), code);
+  const bool collection =
+      options.paths.size() > 1 || std::filesystem::is_directory(platform::PathOf(options.paths.front()), code);
   try {
     if (collection) {
       if (!options.mak.empty()) return Fail("--mak needs one program, not a collection", ExitUsage);
@@ -184,3 +185,19 @@ int main(int argc, char** argv) {
     return Fail("not enough memory");
   }
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows hands the command line over in UTF-16: no name is replaced by a
+// look-alike of the ANSI code page.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> words = platform::CommandWords(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return Main(argc, pointers.data());
+}
+#else
+int main(int argc, char** argv) { return Main(argc, argv); }
+#endif

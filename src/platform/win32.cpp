@@ -1,5 +1,6 @@
 // The DOS services on Windows, through the native Win32 calls.
 #include "platform/platform.h"
+#include "platform/utf16.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -22,9 +23,6 @@ extern "C" int _dowildcard;
 int _dowildcard = 0;
 
 namespace platform {
-namespace {
-
-constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // Names are UTF-8 inside the program and UTF-16 in every call, so no name ever
 // meets the ANSI code page and its look-alikes (a for ā, ? for и).
@@ -44,6 +42,10 @@ std::string Utf8(const wchar_t* wide) {
   WideCharToMultiByte(CP_UTF8, 0, wide, length, text.data(), size, nullptr, nullptr);
   return text;
 }
+
+namespace {
+
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 std::string DirectoryOf(const std::string& name) {
   auto slash = name.find_last_of("/\\");

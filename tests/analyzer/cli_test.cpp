@@ -174,9 +174,30 @@ TEST(Collection, OneLinePerProgramFoundByContent) {
   ASSERT_EQ(ran.exitCode, 0) << ran.errors;
   EXPECT_EQ(ran.output,
             "fmt  packer    instructions/not/unsure per method  program\n"
-            "COM  -         m1   0/1/0  m2   1/0/0  m3   1/0/0  games/T.COM\n"
-            "EXE  -         m1   0/1/0  m2   0/0/0  m3   0/0/0  games/deep/game.dat\n");
+            "COM  -         m1   0/1/0  m2   1/0/0  m3   1/0/0  " + Printed("games/T.COM") + "\n"
+            "EXE  -         m1   0/1/0  m2   0/0/0  m3   0/0/0  " + Printed("games/deep/game.dat") + "\n");
   EXPECT_EQ(ran.errors, "");
+}
+
+// Show that names beyond ASCII reach the file system whole, as a program, a
+// MAK file and a folder, and come back in the report as they were given.
+TEST(Collection, NamesBeyondAsciiAreKept) {
+  TempDir dir;
+  const std::string folder = "игры ā";
+  const std::string program = folder + "/Тюн.COM";
+  std::filesystem::create_directories(dir.path() / platform::PathOf(folder));
+  WriteBytes(dir.path() / platform::PathOf(program), Tone);
+  const RunResult one = RunBinary(dir.path(), ScanBinary, {program, "--brief", "--mak", folder + "/Т.MAK"});
+  ASSERT_EQ(one.exitCode, 0) << one.errors;
+  EXPECT_EQ(one.output.substr(0, one.output.find('\n')), program + ": COM, 15 bytes, entry 0000:0100");
+  EXPECT_EQ(ReadBytes(dir.path() / platform::PathOf(folder + "/Т.MAK")),
+            "; relso-scan: which occurrences of " + program + " are converted, by Change No.\r\n"
+            "m1 -\r\nm2 S 0\r\nm3 S 0\r\n");
+  const RunResult all = RunBinary(dir.path(), ScanBinary, {folder});
+  ASSERT_EQ(all.exitCode, 0) << all.errors;
+  EXPECT_EQ(all.output,
+            "fmt  packer    instructions/not/unsure per method  program\n"
+            "COM  -         m1   0/1/0  m2   1/0/0  m3   1/0/0  " + Printed(program) + "\n");
 }
 
 }  // namespace

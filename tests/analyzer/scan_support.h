@@ -4,9 +4,17 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/scan_files.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
 inline const std::string ScanBinary = RELSO_SCAN_BINARY;
 inline const std::string RelsoBinary = RELSO_BINARY;
 inline const std::filesystem::path ProgramsDir = RELSO_SCAN_PROGRAMS;
+
+// A relative name as relso-scan prints a path it joined itself: "\\" between the parts on Windows.
+inline std::string Printed(std::string name) {
+  for (char& c : name)
+    if (c == '/') c = static_cast<char>(std::filesystem::path::preferred_separator);
+  return name;
+}

@@ -13,7 +13,11 @@
 #endif
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
+#ifdef _WIN32
+#include <thread>
+#endif
 
 #ifdef _WIN32
 
@@ -46,14 +50,26 @@ std::wstring Wide(const std::string& text) {
   return wide;
 }
 
+// Everything that arrives through the pipe until its writers are gone.
+void ReadAll(HANDLE readEnd, std::string& text) {
+  char chunk[4096];
+  DWORD got = 0;
+  while (ReadFile(readEnd, chunk, sizeof chunk, &got, nullptr) && got > 0) text.append(chunk, got);
+  CloseHandle(readEnd);
+}
+
 }  // namespace
 
 RunResult RunBinary(const std::filesystem::path& dir, const std::string& binary, const std::vector<std::string>& args) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;
+  HANDLE errorReadEnd = nullptr;
+  HANDLE errorWriteEnd = nullptr;
   if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) throw std::runtime_error("CreatePipe");
+  if (!CreatePipe(&errorReadEnd, &errorWriteEnd, &inherit, 0)) throw std::runtime_error("CreatePipe");
   SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  SetHandleInformation(errorReadEnd, HANDLE_FLAG_INHERIT, 0);
 
   std::string commandLine = Quoted(binary);
   for (const std::string& arg : args) commandLine += " " + Quoted(arg);
@@ -61,6 +77,7 @@ RunResult RunBinary(const std::filesystem::path& dir, const std::string& binary,
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = writeEnd;
+  startup.hStdError = errorWriteEnd;
   PROCESS_INFORMATION child{};
   const std::wstring directory = dir.wstring();
   const std::wstring wideBinary = Wide(binary);
@@ -68,15 +85,17 @@ RunResult RunBinary(const std::filesystem::path& dir, const std::string& binary,
   BOOL started = CreateProcessW(wideBinary.c_str(), wideCommandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                 directory.c_str(), &startup, &child);
   CloseHandle(writeEnd);
+  CloseHandle(errorWriteEnd);
   if (!started) {
     CloseHandle(readEnd);
+    CloseHandle(errorReadEnd);
     throw std::runtime_error("CreateProcess " + std::to_string(GetLastError()));
   }
   RunResult result;
-  char chunk[4096];
-  DWORD got = 0;
-  while (ReadFile(readEnd, chunk, sizeof chunk, &got, nullptr) && got > 0) result.output.append(chunk, got);
-  CloseHandle(readEnd);
+  // Both pipes at once: a child that fills one while the other is read would wait for ever.
+  std::thread errors(ReadAll, errorReadEnd, std::ref(result.errors));
+  ReadAll(readEnd, result.output);
+  errors.join();
   WaitForSingleObject(child.hProcess, INFINITE);
   DWORD code = 0;
   if (GetExitCodeProcess(child.hProcess, &code)) result.exitCode = static_cast<int>(code);

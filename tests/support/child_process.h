@@ -9,7 +9,7 @@
 struct RunResult {
   std::string output;  // standard output, byte for byte
   int exitCode = -1;   // -1 when a signal ended the child
-  std::string errors;  // RunBinary on POSIX hosts: standard error, byte for byte
+  std::string errors;  // RunBinary: standard error, byte for byte
 };
 
 // Runs the program file `binary` with `args` in `dir`; gives what it printed and its exit code.
