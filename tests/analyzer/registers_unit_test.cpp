@@ -1,4 +1,4 @@
-// What the descent knows of registers: a memory operand's segment, and segments followed through constants.
+// What the descent knows of registers: a memory operand's segment, segments followed through constants; branch targets in reports.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +39,31 @@ TEST(MemorySegment, BpAndSpBasedUseSsAnOverrideWins) {
     const cs_x86_op* mem = Operand(*insn, 1);
     ASSERT_NE(mem, nullptr);
     EXPECT_EQ(MemorySegment(*mem), row.segment);
+  }
+}
+
+// Reports write branch targets as 16-bit code has them: a near one as an
+// offset, wrapping below 0; a far one as segment:offset.
+TEST(DecoderText, BranchTargetsAsSixteenBitCodeHasThem) {
+  const struct {
+    const char* name;
+    std::string code;
+    const char* text;
+  } rows[] = {
+      {"jo back", "\x70\xE0", "jo 0xe2"},
+      {"jmp below 0", "\xE9\xF0\xFE", "jmp 0xfff3"},
+      {"call back", "\xE8\x10\xFE", "call 0xff13"},
+      {"jmp ahead", "\xEB\x10", "jmp 0x112"},
+      {"call far", "\x9A\xF2\xC6\xE6\x61", "lcall 0x61e6:0xc6f2"},
+      {"jmp far", "\xEA\x81\xE6\x42\x7D", "ljmp 0x7d42:0xe681"},
+      {"in al,61h", "\xE4\x61", "in al, 0x61"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto bytes = Bytes(row.code);
+    const ProgramImage image = ReadProgramImage(bytes);
+    Decoder decoder(image);
+    EXPECT_EQ(decoder.Text(0, 0x100), row.text);
   }
 }
 
