@@ -176,15 +176,18 @@ bool JumpsOver(const ProgramImage& image, Decoder& decoder, const CodeMap& map, 
 constexpr std::size_t WeakRoutineMin = 3;
 
 
+// The instruction changes SP otherwise than by a push or pop: through SP or,
+// in 386-era code, ESP (SUB ESP,n for locals, LEAVE with a 66h prefix).
 bool WritesSp(const cs_insn& insn) {
   const cs_detail* detail = insn.detail;
   if (detail == nullptr) return true;
+  const auto sp = [](unsigned reg) { return reg == X86_REG_SP || reg == X86_REG_ESP; };
   for (int i = 0; i < detail->x86.op_count; ++i) {
     const cs_x86_op& op = detail->x86.operands[i];
-    if (op.type == X86_OP_REG && op.reg == X86_REG_SP && (op.access & CS_AC_WRITE) != 0) return true;
+    if (op.type == X86_OP_REG && sp(op.reg) && (op.access & CS_AC_WRITE) != 0) return true;
   }
   for (int i = 0; i < detail->regs_write_count; ++i)
-    if (detail->regs_write[i] == X86_REG_SP) return true;
+    if (sp(detail->regs_write[i])) return true;
   return false;
 }
 

@@ -1,6 +1,7 @@
 ; 386-era real-mode code as C compilers for -m16 make it: operand and address
 ; size prefixes everywhere, a switch through a table of 4-byte entries, a
-; callback kept in a 32-bit variable, and routines no path reaches.
+; callback kept in a 32-bit variable, and routines no path reaches (one with
+; locals on the stack, as unoptimised code keeps them, left with LEAVE).
 %include "speaker.inc"
     org 100h
 start:
@@ -92,6 +93,21 @@ nosound:                         ; never called
     IN61
     and eax, 0FCh
     OUT61
+    o32 ret
+
+nosound_o0:                      ; never called; its locals below EBP
+    o32 push ebp
+    mov ebp, esp
+    sub esp, 14h
+    mov eax, [ebp + 8]
+    mov [ebp - 14h], ax
+    IN61
+    mov [ebp - 1], al
+    mov al, [ebp - 1]
+    and eax, 0FFFFFFFCh
+    OUT61
+    nop
+    o32 leave
     o32 ret
 
 table dd select.c0, select.c1, select.c2, select.c3
