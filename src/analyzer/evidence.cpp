@@ -292,6 +292,11 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
   }
   const auto hit = std::find_if(steps.begin(), steps.end(), [&](const Step& step) { return step.at == lin; });
   const std::ptrdiff_t h = hit - steps.begin();
+  // Code before a return or jump does not run on into the occurrence: its
+  // idioms are another routine's (or the bytes the jump goes over are data).
+  std::ptrdiff_t flow = 0;
+  for (std::ptrdiff_t i = 0; hit != steps.end() && i < h; ++i)
+    if (steps[static_cast<std::size_t>(i)].length != 0 && decoder.Transfer(steps[static_cast<std::size_t>(i)].at)) flow = i + 1;
   for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(steps.size()); ++i) {
     const Step& step = steps[static_cast<std::size_t>(i)];
     const bool near = step.at + 8 >= lin && step.at <= lin + 8;
@@ -301,7 +306,7 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
     }
     if (step.at + 12 >= lin && step.at <= lin + 12 && OddInstruction(image, step.at, step.length, map.wide)) ++reading.odd;
     // Idioms count where they can work with the occurrence: a few instructions away.
-    if (i == h || (hit != steps.end() && (i < h - Reach || i > h + Reach))) continue;
+    if (i == h || (hit != steps.end() && (i < std::max(h - Reach, flow) || i > h + Reach))) continue;
     std::string name;
     const Strength strength = Idiom(image, step.at, step.length, name);
     if (strength == Strength::Setup) ++reading.setup;
