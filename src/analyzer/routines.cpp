@@ -247,7 +247,12 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
     }
     const bool ahead = JumpsAhead(*insn, at, scale * RoutineMax);
     if (ahead) run.skipped.emplace_back(at + static_cast<std::uint32_t>(length), TargetOf(*insn, at));
-    const bool ends = IsReturn(*insn) || (IsJump(*insn) && !ahead);
+    // A jump back to its own instruction closes a loop; a branch of the
+    // routine past it shows that the routine goes on after it.
+    const std::uint32_t next = at + static_cast<std::uint32_t>(length);
+    const bool loops = IsJump(*insn) && direct && std::binary_search(run.starts.begin(), run.starts.end(), TargetOf(*insn, at)) &&
+                       std::any_of(targets.begin(), targets.end(), [&](std::uint32_t t) { return t >= next; });
+    const bool ends = IsReturn(*insn) || (IsJump(*insn) && !ahead && !loops);
     // What it pushes it pops before its end; past other changes of SP the count is given up.
     if (insn->id == X86_INS_PUSH || insn->id == X86_INS_PUSHF || insn->id == X86_INS_PUSHAW) {
       ++depth;

@@ -1,7 +1,8 @@
 ; 386-era real-mode code as C compilers for -m16 make it: operand and address
 ; size prefixes everywhere, a switch through a table of 4-byte entries, a
 ; callback kept in a 32-bit variable, and routines no path reaches (one with
-; locals on the stack, as unoptimised code keeps them, left with LEAVE).
+; locals on the stack, as unoptimised code keeps them, left with LEAVE; one
+; whose loop tests first and jumps back, going on after that jump).
 %include "speaker.inc"
     org 100h
 start:
@@ -108,6 +109,22 @@ nosound_o0:                      ; never called; its locals below EBP
     OUT61
     nop
     o32 leave
+    o32 ret
+
+clicks:                          ; never called
+    o32 push ebp
+    mov ebp, esp
+    mov edx, [ebp + 8]
+.test:
+    test dx, dx
+    je .done
+    IN61
+    xor eax, 2
+    OUT61
+    dec edx
+    jmp .test
+.done:
+    o32 pop ebp
     o32 ret
 
 table dd select.c0, select.c1, select.c2, select.c3
