@@ -300,6 +300,37 @@ bool Fed(const ProgramImage& image, Decoder& decoder, const Run& run, std::uint3
   return false;
 }
 
+// Bytes this close before a routine's start where a routine that reads across it may start.
+constexpr std::uint32_t Across = 32;
+
+// A routine may as well start shortly before `s` and read in step across it,
+// `s` inside one of its instructions: two readings remain, and the bytes are
+// no routine's for sure.
+bool CrossedFromBefore(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t s) {
+  const std::uint32_t reach = (map.wide ? WideScale : 1) * Across;
+  for (std::uint32_t from = s >= image.base + reach ? s - reach : image.base; from < s; ++from) {
+    // A start after zeros is as doubtful as `s`.
+    if (map.Is(image, from, Start | Interior | Data) || (from > image.base && image.Byte(from - 1) == 0) ||
+        EntryAt(image, decoder, map, from) == Entry::None)
+      continue;
+    std::uint32_t at = from;
+    std::uint32_t last = 0;
+    int count = 0;
+    while (at < s) {
+      const int length = decoder.Length(at);
+      if (length == 0 || OddInstruction(image, at, length, map.wide) || map.Is(image, at, Start | Interior | Data)) break;
+      const cs_insn* insn = decoder.Linear(at);
+      if (insn == nullptr || Unlikely(*insn) || IsReturn(*insn)) break;
+      if (count > 0 && length == 2 && decoder.Length(last) == 2 && Senseless(image, last, at)) break;
+      last = at;
+      at += static_cast<std::uint32_t>(length);
+      ++count;
+    }
+    if (at > s && count >= 3) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // The code before `s` has ended: reached code ends there, a return or jump
@@ -432,6 +463,9 @@ std::optional<Routine> RoutineFinder::Around(std::uint32_t lin) {
       return std::nullopt;
     }
     if (MostlyText(image, s, run->end)) continue;
+    // A lone zero before it may end a string, or an instruction's displacement.
+    if (entry == Entry::Weak && image.Byte(s - 1) == 0 && CrossedFromBefore(image, decoder, map, s))
+      return std::nullopt;
     return Routine{s, run->end};
   }
   return std::nullopt;

@@ -2,7 +2,10 @@
 ; size prefixes everywhere, a switch through a table of 4-byte entries, a
 ; callback kept in a 32-bit variable, and routines no path reaches (one with
 ; locals on the stack, as unoptimised code keeps them, left with LEAVE; one
-; whose loop tests first and jumps back, going on after that jump).
+; whose loop tests first and jumps back, going on after that jump; one whose
+; switch jumps through a table, the last zero of the table's address and
+; the jump after it reading as a routine over lookalike bytes that jump
+; goes over: those stay data).
 %include "speaker.inc"
     org 100h
 start:
@@ -125,6 +128,24 @@ clicks:                          ; never called
     jmp .test
 .done:
     o32 pop ebp
+    o32 ret
+
+play:                            ; never called
+    o32 push ebx
+    mov eax, [esp + 8]
+    cmp eax, 3
+    ja .none
+    db 67h, 66h, 0FFh, 24h, 85h    ; jmp dword [table + eax*4]
+    dd table
+    jmp short .end
+    db 0E6h, 42h, 0E4h, 61h, 0E6h, 61h
+.end:
+    mov word [count], 2E2h
+    o32 pop ebx
+    o32 ret
+.none:
+    mov word [count], 0
+    o32 pop ebx
     o32 ret
 
 table dd select.c0, select.c1, select.c2, select.c3
