@@ -62,7 +62,7 @@ echo "$(basename "$archive"): $(stat -c %s "$archive") bytes"
 
 # The Linux programs to compare with.
 if [ ! -x build/relso ] || [ ! -x build/relso-scan ]; then
-  scripts/deps.sh librust-capstone-sys-dev nlohmann-json3-dev libcli11-dev pkg-config
+  scripts/deps.sh librust-capstone-sys-dev nlohmann-json3-dev libcli11-dev
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRELSO_SCAN=ON >/dev/null
   cmake --build build -j2 --target relso relso-scan
 fi

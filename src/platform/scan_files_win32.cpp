@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 namespace platform {
 namespace {
@@ -105,8 +106,8 @@ std::vector<std::string> CommandWords(int argc, wchar_t** argv) {
 
 void PrepareScanProcess() {
   // A missing stream stays missing: Windows gives no other file its number.
-  _setmode(_fileno(stdout), _O_BINARY);
-  _setmode(_fileno(stderr), _O_BINARY);
+  for (FILE* stream : {stdout, stderr})
+    if (_fileno(stream) >= 0) _setmode(_fileno(stream), _O_BINARY);
 }
 
 ReadStatus ReadRegularFile(const std::string& path, std::uintmax_t sizeMax, std::size_t count,
