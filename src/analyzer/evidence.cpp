@@ -48,6 +48,8 @@ Strength Idiom(const ProgramImage& image, std::uint32_t at, int length, std::str
       {0x0C, 0x03, 2, Strength::Weak, "OR AL,3"},     {0x24, 0xFC, 2, Strength::Weak, "AND AL,0FCh"},
       {0x24, 0xFD, 2, Strength::Weak, "AND AL,0FDh"}, {0x0C, 0x02, 2, Strength::Weak, "OR AL,2"},
       {0x34, 0x02, 2, Strength::Weak, "XOR AL,2"},
+      // The keyboard's acknowledge through port 61h: bit 7 set, then cleared.
+      {0x0C, 0x80, 2, Strength::Weak, "OR AL,80h"},   {0x24, 0x7F, 2, Strength::Weak, "AND AL,7Fh"},
       {0xBA, 0x61, 3, Strength::Weak, "MOV DX,61h"},  {0xBA, 0x42, 3, Strength::Weak, "MOV DX,42h"},
       {0xBA, 0x43, 3, Strength::Weak, "MOV DX,43h"},  {0xBA, 0x12, 3, Strength::Weak, "MOV DX,12h"},
   };
