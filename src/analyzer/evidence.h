@@ -31,9 +31,13 @@ struct Reading {
 
 Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t lin);
 
-// Instructions that code seldom holds and that data read as code often makes;
-// `wide`: the program's code is 386-era, where 66h, 67h and 0Fh are ordinary.
+// Instructions that code seldom holds and that data read as code often makes,
+// in one place: by their bytes (OddInstruction, cheap, asked first; `wide`:
+// the program's code is 386-era, where 66h, 67h and 0Fh are ordinary), and
+// by what a decoded instruction does (Unlikely, asked of instructions whose
+// bytes are not odd).
 bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length, bool wide);
+bool Unlikely(const cs_insn& insn);
 
 // The instruction reads (or writes) AL, as an operand or implicitly.
 bool UsesAl(const cs_insn& insn, std::uint8_t access);

@@ -19,68 +19,6 @@ constexpr std::uint32_t WideScale = 2;
 constexpr std::size_t ReadingSpan = ConventionalMemory + 2 * WideScale * RoutineMax;
 
 
-// Instructions a routine of real code seldom holds and bytes of data often
-// make: far jumps and calls to fixed addresses, returns that drop an odd or
-// large number of bytes, ports and interrupts outside the common ones, a
-// stack pointer loaded with a constant.
-bool Unlikely(const cs_insn& insn) {
-  const cs_x86_op* first = Operand(insn, 0);
-  const cs_x86_op* second = Operand(insn, 1);
-  const auto imm = [](const cs_x86_op* op) { return op != nullptr && op->type == X86_OP_IMM; };
-  if (insn.detail == nullptr) return true;
-  const cs_x86& x86 = insn.detail->x86;
-  // A segment override with no memory operand to apply to, a repeat prefix on no string instruction.
-  bool memory = false;
-  for (int i = 0; i < x86.op_count; ++i) memory = memory || x86.operands[i].type == X86_OP_MEM;
-  const bool strings = insn.id == X86_INS_MOVSB || insn.id == X86_INS_MOVSW || insn.id == X86_INS_STOSB ||
-                       insn.id == X86_INS_STOSW || insn.id == X86_INS_LODSB || insn.id == X86_INS_LODSW ||
-                       insn.id == X86_INS_CMPSB || insn.id == X86_INS_CMPSW || insn.id == X86_INS_SCASB ||
-                       insn.id == X86_INS_SCASW || insn.id == X86_INS_MOVSD || insn.id == X86_INS_STOSD ||
-                       insn.id == X86_INS_LODSD || insn.id == X86_INS_CMPSD || insn.id == X86_INS_SCASD;
-  if (x86.prefix[1] != 0 && !memory && !strings) return true;
-  if (x86.prefix[0] != 0 && x86.prefix[0] != X86_PREFIX_LOCK && !strings) return true;
-  // The stack pointer taken from anywhere but BP.
-  for (int i = 0; i < x86.op_count; ++i) {
-    const cs_x86_op& op = x86.operands[i];
-    if (op.type == X86_OP_REG && op.reg == X86_REG_SP && (op.access & CS_AC_WRITE) != 0 && insn.id != X86_INS_ADD &&
-        insn.id != X86_INS_SUB && insn.id != X86_INS_INC && insn.id != X86_INS_DEC &&
-        !(insn.id == X86_INS_MOV && second != nullptr && second->type == X86_OP_REG && second->reg == X86_REG_BP))
-      return true;
-  }
-  switch (insn.id) {
-    case X86_INS_AAA: case X86_INS_AAS: case X86_INS_DAA: case X86_INS_DAS: case X86_INS_AAM: case X86_INS_AAD:
-    case X86_INS_BOUND: case X86_INS_ARPL: case X86_INS_INTO: case X86_INS_SALC: case X86_INS_HLT:
-    case X86_INS_WAIT: case X86_INS_ENTER: case X86_INS_INSB: case X86_INS_INSW: case X86_INS_OUTSB:
-    case X86_INS_OUTSW: case X86_INS_LAHF: case X86_INS_SAHF: case X86_INS_POPF: case X86_INS_INT3:
-      return true;
-    case X86_INS_POP:
-      return first != nullptr && first->type == X86_OP_REG && (first->reg == X86_REG_SS || first->reg == X86_REG_CS);
-    case X86_INS_LJMP:
-    case X86_INS_LCALL:
-      return imm(first);
-    case X86_INS_RET:
-    case X86_INS_RETF:
-      return imm(first) && (first->imm % 2 != 0 || first->imm > 0x40);
-    case X86_INS_INT: {
-      if (!imm(first)) return true;
-      const auto n = first->imm;
-      return !((n >= 0x10 && n <= 0x1A) || n == 0x21 || n == 0x2F || n == 0x33 || (n >= 0x60 && n <= 0x67));
-    }
-    case X86_INS_IN:
-    case X86_INS_OUT: {
-      const cs_x86_op* port = insn.id == X86_INS_IN ? second : first;
-      if (!imm(port)) return false;
-      const auto p = port->imm;
-      return !(p == 0x20 || p == 0x21 || (p >= 0x40 && p <= 0x43) || p == 0x60 || p == 0x61 || p == 0x64 ||
-               p == 0x70 || p == 0x71 || p == 0xA0 || p == 0xA1);
-    }
-    case X86_INS_MOV:
-      return first != nullptr && first->type == X86_OP_REG && first->reg == X86_REG_SP && imm(second);
-    default:
-      return false;
-  }
-}
-
 // Code ends at `end`: a few instructions read in step from shortly before,
 // none of the kinds data makes, land exactly there.
 bool CodeEndsAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t end) {
