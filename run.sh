@@ -12,12 +12,25 @@
 #                            directory.
 # As root on Debian it installs the packages each part needs; otherwise it says
 # which to install, and without relso-scan's it goes on with relso alone.
+# A second ./run.sh in the same clone waits for the first to end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build=$root/build
 relso=$build/relso scan=$build/relso-scan
 listen=""
-[ "${1:-}" != --listen ] || { listen=1; shift; }
+if [ "${1:-}" = --listen ]; then
+  listen=1
+  shift
+  "$root/scripts/listen.sh" --check "$@"   # bad arguments end here, before the build
+fi
+
+# One run at a time builds and uses build/ (its sample and listen folders too).
+mkdir -p "$build"
+exec 8>"$build/run.lock"
+if ! flock -n 8; then
+  echo "Another ./run.sh is using build/: waiting for it to end..."
+  flock 8
+fi
 
 "$root/scripts/deps.sh"
 scan_packages=(librust-capstone-sys-dev nlohmann-json3-dev libcli11-dev)
@@ -33,7 +46,6 @@ else
 fi
 # Quiet unless it fails: then the whole log.
 log=$build/run-build.log
-mkdir -p "$build"
 # relso-scan first: given alone, its files and relso's compile side by side.
 if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRELSO_SCAN=AUTO &&
        { ! grep -q '^RELSO_SCAN_BUILT:INTERNAL=1$' "$build/CMakeCache.txt" ||
@@ -52,6 +64,7 @@ if [ -n "$listen" ]; then
   exec "$root/scripts/listen.sh" "$relso" "$scan" "$build/listen" "$@"
 fi
 if [ $# -gt 0 ]; then
+  exec 8>&-   # relso works in the current directory, not in build/
   exec "$relso" "$@"
 fi
 

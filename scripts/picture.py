@@ -5,7 +5,7 @@
 The upper one is the original on the PC speaker, the lower one the converted
 copy on the Covox, on the same time and frequency axes, so a note sits at the
 same place in both when the conversion plays it right. The captures are read
-as tests/dos/sound.py reads them (the left channel).
+as tools/capture/sound.py reads them (the left channel).
 """
 import os
 import sys
@@ -17,7 +17,7 @@ import matplotlib.pyplot as plt  # noqa: E402
 import numpy as np  # noqa: E402
 from matplotlib import mlab  # noqa: E402
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "dos"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "capture"))
 import sound  # noqa: E402
 
 TOP_HZ = 3000  # the notes and their first harmonics

@@ -64,7 +64,7 @@ echo "$(basename "$archive"): $(stat -c %s "$archive") bytes"
 if [ ! -x build/relso ] || [ ! -x build/relso-scan ]; then
   scripts/deps.sh librust-capstone-sys-dev nlohmann-json3-dev libcli11-dev
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRELSO_SCAN=ON >/dev/null
-  cmake --build build -j2 --target relso relso-scan
+  cmake --build build -j2 --target relso relso-scan relso_scan_m16_programs
 fi
 
 echo "-- the archive in a Wine prefix, on the sample"
@@ -87,11 +87,15 @@ echo "-- relso-scan.exe against Linux relso-scan on every test program"
 # each run would take most of the stage.
 batch="$work/windows/runs.bat"
 printf '@echo off\r\n' >"$batch"
-for set in programs compilers/programs; do
-  folder=$(echo "$set" | tr / _)
+# The sets the Windows build makes, the Free Pascal set kept in the tree, and
+# the gcc and clang -m16 set of the Linux build.
+sets=("$build/tests/analyzer/programs" "$build/tests/analyzer/compilers/programs"
+  "$root/tests/analyzer/compilers/fpc/programs" "$root/build/tests/analyzer/m16/programs")
+for set in "${sets[@]}"; do
+  folder=$(basename "$(dirname "$set")")_programs
   for side in windows linux; do mkdir -p "$work/$side/$folder"; done
-  for file in "$build/tests/analyzer/$set"/*; do
-    case $file in *.expected) continue ;; esac
+  for file in "$set"/*; do
+    case $file in *.expected | *.dx) continue ;; esac
     name=$(basename "$file")
     cp "$file" "$work/windows/$folder/"
     cp "$file" "$work/linux/$folder/"
@@ -105,15 +109,15 @@ for set in programs compilers/programs; do
   done
 done
 # A folder as input: one line per program, the paths joined with \ on Windows.
-printf 'cd /d "%s"\r\n"%s\\relso-scan.exe" programs >collection.txt\r\n' "$(winepath -w "$work/windows")" "$kit" >>"$batch"
-(cd "$work/linux" && "$root/build/relso-scan" programs >collection.txt)
+printf 'cd /d "%s"\r\n"%s\\relso-scan.exe" analyzer_programs >collection.txt\r\n' "$(winepath -w "$work/windows")" "$kit" >>"$batch"
+(cd "$work/linux" && "$root/build/relso-scan" analyzer_programs >collection.txt)
 wine cmd /c "$(winepath -w "$batch")" </dev/null
 rm "$batch"
 # cmd writes the exit status with CR LF.
-sed -i 's/\r$//; s/ *$//' "$work/windows"/*/*.status
+find "$work/windows" -name '*.status' -exec sed -i 's/\r$//; s/ *$//' {} +
 sed -i 's|\\|/|g' "$work/windows/collection.txt"
 rm -rf "$work/windows/tune" "$work/linux/tune"
 # The same exit status, and every table, JSON report and MAK file the same.
 diff -r "$work/linux" "$work/windows" || fail "relso-scan.exe reports differently from Linux"
-count=$(ls "$work/linux/programs" "$work/linux/compilers_programs" | grep -c '\.status$')
+count=$(find "$work/linux" -name '*.status' | wc -l)
 echo "30-windows: relso-scan.exe and relso-scan agree on $count test programs and the sample"

@@ -34,6 +34,11 @@ for page in doc/relso.1 doc/relso-scan.1; do
   [ -z "$warnings" ] || fail "$page has warnings:"$'\n'"$warnings"
 done
 
+echo "-- licence"
+# The copyright file states LICENSE's terms, under Debian's name for them (Expat).
+sed -n '/^ Permission/,$p' packaging/copyright | sed 's/^ //; s/^\.$//' >"$work/terms"
+sed -n '/^Permission/,$p' LICENSE | cmp -s - "$work/terms" || fail "packaging/copyright does not state LICENSE's terms"
+
 echo "-- cmake --install"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 [ -x "$work/prefix/bin/relso" ] || fail "bin/relso not installed"

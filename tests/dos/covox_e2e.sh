@@ -4,7 +4,7 @@
 #   sound:    captures the sample tune as the original plays it on the PC
 #             speaker and as the converted copy plays it through the driver on
 #             a Covox (DOSBox's disney=true at 378h), and checks that the notes
-#             match (tests/dos/sound.py); then a converted program that flips
+#             match (tools/capture/sound.py); then a converted program that flips
 #             the speaker bit itself at known rates, heard at those rates, with
 #             the BIOS clock ticking at 18.2 Hz.
 #   styles:   the ways games play the speaker, each captured from the original
@@ -30,101 +30,72 @@
 # All use the committed dos/VUNTA.COM, the file users get.
 # Exits 77 (skipped) when a tool is missing, unless RELSO_DOS_REQUIRED is set
 # (CI installs them all and must not pass on a skip).
+# shellcheck disable=SC2317  # the functions that check() runs
 set -uo pipefail
 
 case_name=$1 relso=$2 root=$3 parent=$4
-here=$root/tests/dos
-python=/usr/bin/python3   # Debian's, which python3-numpy serves
 # shellcheck source=case.sh
-source "$here/case.sh"
-
-missing=""
-for tool in nasm dosbox timeout; do
-  command -v "$tool" >/dev/null || missing+=" $tool"
-done
-if [ "$case_name" = sound ] || [ "$case_name" = styles ]; then
-  command -v gcc >/dev/null || missing+=" gcc"
-  [ -f /usr/include/SDL/SDL.h ] || missing+=" libsdl1.2-dev"
-  "$python" -c 'import numpy' 2>/dev/null || missing+=" python3-numpy"
-fi
-give_up_on_missing "$missing"
-
+source "$root/tests/dos/case.sh"
+case $case_name in
+  sound | styles) need capture numpy ;;
+  *) need nasm dosbox timeout ;;
+esac
 new_work "covox-$case_name"
-dos=$work/c
-mkdir -p "$dos"
 
 cp "$root/dos/VUNTA.COM" "$dos/"
-for src in "$here"/*.asm "$root/tools/dos/spklog.asm" "$root/samples/tune.asm"; do
-  name=$(basename "$src" .asm | tr a-z A-Z).COM
-  nasm -f bin -i "$root/tools/dos/" -i "$here/" -o "$dos/$name" "$src" || { fail "nasm $src"; finish; }
-done
-convert() {  # source destination
-  (cd "$dos" && "$relso" "$1" "$2" >"$work/relso-$1.out" 2>&1) || { fail "relso $1 $2"; cat "$work/relso-$1.out"; finish; }
-}
+assemble "$here"/*.asm "$root/tools/dos/spklog.asm" "$root/samples/tune.asm"
 
-# Runs the DOS command lines given on standard input in DOSBox (capture.sh).
-dosbox_run() {  # [capture.sh options]
-  bash "$here/capture.sh" "$@" "$dos" "$work" || fail "the DOSBox run failed"
+loaded='VUNTA Covox driver loaded, port 378h.'
+unloaded='VUNTA unloaded.'
+own_timer_hz=139.996   # the programs' own timer interrupt (fasttimer.inc)
+sound() {  # title sound.py arguments...: the check that sound.py finds the captures alike
+  local title=$1
+  shift
+  check "$title" "$python" "$kit/sound.py" "$@"
 }
-
-# The whole output of a program, CR LF included.
-expect_file() {  # file expected-bytes
-  if [ ! -f "$dos/$1" ]; then fail "$1 was not written"; return; fi
-  printf '%b' "$2" >"$work/expected"
-  cmp -s "$work/expected" "$dos/$1" || { fail "$1 differs:"; od -c "$dos/$1" | head -20; }
-}
-
-loaded='VUNTA Covox driver loaded, port 378h.\r\n'
 case $case_name in
 sound)
-  cp "$dos/TUNE.COM" "$dos/ORIG.COM"
-  convert TUNE.COM CONV.COM
-  mv "$dos/TOGGLE.COM" "$dos/PLAIN.COM"
-  convert PLAIN.COM TOGGLE.COM
+  keep_originals TUNE TOGGLE
   # DOSBox starts the first sound of its speaker late (its first note sounded
   # 25 ms short), so the original plays once before it is captured.
   dosbox_run <<EOF
 @fast
-ORIG.COM > WARM.TXT
+OTUNE.COM > WARM.TXT
 @record original
-ORIG.COM > ORIG.TXT
+OTUNE.COM > ORIG.TXT
 @stop
 VUNTA.COM > LOAD.TXT
 @record converted
-CONV.COM > CONV.TXT
+TUNE.COM > CONV.TXT
 @stop
 @record toggle
 TOGGLE.COM > TOGGLE.TXT
 @stop
 VUNTA.COM /U > UNLOAD.TXT
 EOF
-  expect_file ORIG.TXT 'Playing C E G C...\r\nDone.\r\n'
+  expect_file ORIG.TXT 'Playing C E G C...\nDone.'
   expect_file LOAD.TXT "$loaded"
-  expect_file CONV.TXT 'Playing C E G C...\r\nDone.\r\n'
-  expect_file TOGGLE.TXT 'INT 08h hook: 18 calls in 18 ticks.\r\n'
-  expect_file UNLOAD.TXT 'VUNTA unloaded.\r\n'
+  expect_file CONV.TXT 'Playing C E G C...\nDone.'
+  expect_file TOGGLE.TXT 'INT 08h hook: 18 calls in 18 ticks.'
+  expect_file UNLOAD.TXT "$unloaded"
   # Without the captures (the run failed, said above) there is nothing to measure.
   [ -f "$work/toggle.wav" ] || finish
-  echo "-- the sample tune: original on the speaker, converted on the Covox"
-  "$python" "$here/sound.py" tune "$work/original.wav" "$work/converted.wav" \
-    4560 3619 3043 2280 || fail "the converted tune does not sound as the original"
-  echo "-- the speaker bit flipped at each clock tick, then at 1024 Hz"
-  "$python" "$here/sound.py" toggle "$work/toggle.wav" 18 1024 \
-    || fail "the flipped speaker bit is not heard at its rate"
+  sound "the converted tune on the Covox sounds as the original on the speaker" \
+    tune "$work/original.wav" "$work/converted.wav" "${tune_divisors[@]}"
+  sound "the speaker bit flipped at each clock tick, then at 1024 Hz, is heard at those rates" \
+    toggle "$work/toggle.wav" 18 1024
   ;;
 styles)
   # Fixed 30000 cycles: the load the driver puts on a delay loop is measured
   # at that speed (the machine case).
   # CLI first: it starts the Covox from cold, with interrupts off.
   styles="CLI TIMER TIMERD PWM SIREN"
-  for name in TIMER PWM CLI SIREN TUNE TICKS; do
-    mv "$dos/$name.COM" "$dos/O$name.COM"
-    convert "O$name.COM" "$name.COM"
-  done
+  keep_originals TIMER PWM CLI SIREN TUNE TICKS
   # The sample tune on the speaker; each style on the speaker; then through
   # the driver for each style the converted program, the converted tune and
-  # the converted clock flips.
-  {
+  # the converted clock flips. (No pipe into dosbox_run: its check would
+  # count in a subshell.)
+  dosbox_run --set "cpu.cycles=fixed 30000" < <(
     echo "@fast"
     echo "OTUNE.COM > WARM.TXT"
     echo "@record tune"; echo "OTUNE.COM > OTUNE.TXT"; echo "@stop"
@@ -140,51 +111,35 @@ styles)
       echo "@record K$style"; echo "TICKS.COM"; echo "@stop"
     done
     echo "VUNTA.COM /U > UNLOAD.TXT"
-  } | dosbox_run --set "cpu.cycles=fixed 30000"
+  )
   expect_file LOAD.TXT "$loaded"
-  expect_file UNLOAD.TXT 'VUNTA unloaded.\r\n'
+  expect_file UNLOAD.TXT "$unloaded"
   [ -f "$work/KSIREN.wav" ] || finish
-  # The BIOS clock while the programs with their own timer play: their
-  # handler counts its ticks between the first and the last BIOS tick.
-  bios_rate() {  # file timer-hz
-    local line; line=$(tr -d '\r' <"$dos/$1")
-    [[ $line =~ ^BIOS\ clock:\ ([0-9]+)\ ticks\ in\ ([0-9]+)\ timer\ ticks\.$ ]] || { fail "$1: $line"; return; }
-    "$python" -c '
-import sys
-name, ticks, own, hz = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4])
-rate = ticks / (own / hz)
-print(f"BIOS clock while {name} plays: {rate:.3f} Hz ({rate / 18.2065 - 1:+.2%})")
-sys.exit(0 if abs(rate / 18.2065 - 1) <= 0.02 else 1)' "${1%.TXT}" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$2" \
-      || fail "$1: the BIOS clock is off while it plays"
-  }
   for style in $styles; do
     orig=$work/O$style.wav conv=$work/$style.wav
-    echo "== $style: the original on the speaker, the converted copy through the driver"
+    alike="$style: the converted copy through the driver sounds as the original on the speaker"
     case $style in
       TIMER|TIMERD)
-        "$python" "$here/sound.py" tune "$orig" "$conv" 4560 3619 3043 2280 1810 1521 || fail "$style does not sound as the original"
-        bios_rate O$style.TXT 139.996; bios_rate $style.TXT 139.996 ;;
+        sound "$alike" tune "$orig" "$conv" "${tune_divisors[@]}" 1810 1521
+        # Their handler counts its ticks between the first and the last BIOS tick.
+        bios_rate "O$style.TXT" "$own_timer_hz"; bios_rate "$style.TXT" "$own_timer_hz" ;;
       PWM)
-        "$python" "$here/sound.py" pwm "$orig" "$conv" || fail "$style does not sound as the original"
-        bios_rate O$style.TXT 11047.98; bios_rate $style.TXT 11047.98 ;;
+        sound "$alike" pwm "$orig" "$conv"
+        bios_rate "O$style.TXT" 11047.98; bios_rate "$style.TXT" 11047.98 ;;
       CLI)
-        "$python" "$here/sound.py" tune "$orig" "$conv" 1193 2386 || fail "$style does not sound as the original"
-        expect_file $style.TXT 'Done.\r\n' ;;
+        sound "$alike" tune "$orig" "$conv" 1193 2386
+        expect_file "$style.TXT" 'Done.' ;;
       SIREN)
-        "$python" "$here/sound.py" sweep "$orig" "$conv" || fail "$style does not sound as the original"
-        expect_file $style.TXT 'Done.\r\n' ;;
+        sound "$alike" sweep "$orig" "$conv"
+        expect_file "$style.TXT" 'Done.' ;;
     esac
-    echo "-- after it: the sample tune and the BIOS clock, converted"
-    "$python" "$here/sound.py" tune "$work/tune.wav" "$work/T$style.wav" 4560 3619 3043 2280 \
-      || fail "the tune after $style does not sound right"
-    "$python" "$here/sound.py" clock "$work/K$style.wav" || fail "the BIOS clock after $style is off"
+    sound "after $style: the converted sample tune plays right" \
+      tune "$work/tune.wav" "$work/T$style.wav" "${tune_divisors[@]}"
+    sound "after $style: the BIOS clock ticks at 18.2 Hz" clock "$work/K$style.wav"
   done
   ;;
 machine)
-  for name in WAIT LOAD CMOS TUNE TIMER TICKS HIGH; do
-    mv "$dos/$name.COM" "$dos/O$name.COM"
-    convert "O$name.COM" "$name.COM"
-  done
+  keep_originals WAIT LOAD CMOS TUNE TIMER TICKS HIGH
   dosbox_run --set "cpu.cycles=fixed 30000" <<EOF
 STATE.COM > BEFORE.TXT
 OWAIT.COM > OWAIT.TXT
@@ -219,91 +174,71 @@ VUNTA.COM /U > UNLOADT0.TXT
 STATE.COM > AFTERT0.TXT
 EOF
   expect_file LOAD.TXT "$loaded"
-  expect_file UNLOAD.TXT 'VUNTA unloaded.\r\n'
-  expect_file OWAIT.TXT 'Waits of 0.5 s: 8 and 8 ticks, carry 0 and 0.\r\n'
-  expect_file WAIT.TXT 'Waits of 0.5 s: 8 and 8 ticks, carry 0 and 0.\r\n'
-  cmos=$(tr -d '\r' <"$dos/CMOS.TXT")
-  echo "$cmos"
-  [[ $cmos =~ ^CMOS\ clock:\ [0-9]+\ reads,\ 0\ wrong\.$ ]] || fail "the CMOS clock reads wrong with the driver playing"
-  cmp -s "$dos/BEFORE.TXT" "$dos/AFTER.TXT" || { fail "VUNTA /U left the machine changed:"; diff "$dos/BEFORE.TXT" "$dos/AFTER.TXT"; }
+  expect_file UNLOAD.TXT "$unloaded"
+  expect_file OWAIT.TXT 'Waits of 0.5 s: 8 and 8 ticks, carry 0 and 0.'
+  expect_file WAIT.TXT 'Waits of 0.5 s: 8 and 8 ticks, carry 0 and 0.'
+  check "the CMOS clock reads right while the driver plays" \
+    grep -Eq $'^CMOS clock: [0-9]+ reads, 0 wrong\\.\r$' "$dos/CMOS.TXT"
+  check "VUNTA /U leaves vectors, clock registers and interrupt masks as they were" \
+    diff "$dos/BEFORE.TXT" "$dos/AFTER.TXT"
   if [ -f "$work/high.wav" ]; then
-    echo "-- a 5966 Hz tone, above what 8192 samples a second carry: a steady level"
-    "$python" "$here/sound.py" steady "$work/high.wav" || fail "a tone too high for the driver is heard"
+    sound "a 5966 Hz tone, above what 8192 samples a second carry, is a steady level" steady "$work/high.wav"
   fi
   # Timed by timer 0, as on a PC or XT: the tune plays; a program that takes
   # the timer over keeps its BIOS clock, and the tune plays again after it.
-  expect_file LOADT0.TXT "${loaded}Sound timed by timer 0, as on a PC or XT.\r\n"
-  expect_file UNLOADT0.TXT 'VUNTA unloaded.\r\n'
-  cmp -s "$dos/BEFORE.TXT" "$dos/AFTERT0.TXT" || { fail "VUNTA /T /U left the machine changed:"; diff "$dos/BEFORE.TXT" "$dos/AFTERT0.TXT"; }
+  expect_file LOADT0.TXT "$loaded\nSound timed by timer 0, as on a PC or XT."
+  expect_file UNLOADT0.TXT "$unloaded"
+  check "VUNTA /T, then /U, leaves the machine as it was" diff "$dos/BEFORE.TXT" "$dos/AFTERT0.TXT"
   if [ -f "$work/ticks.wav" ]; then
-    echo "-- timed by timer 0: the sample tune, a program that takes the timer over, the tune again"
-    "$python" "$here/sound.py" tune "$work/tune.wav" "$work/timer0.wav" 4560 3619 3043 2280 || fail "the tune does not play right by timer 0"
-    line=$(tr -d '\r' <"$dos/T0TIMER.TXT")
-    [[ $line =~ ^BIOS\ clock:\ ([0-9]+)\ ticks\ in\ ([0-9]+)\ timer\ ticks\.$ ]] \
-      && "$python" -c 'import sys; r = int(sys.argv[1]) / (int(sys.argv[2]) / 139.996); print(f"BIOS clock while a program owns timer 0: {r:.3f} Hz"); sys.exit(abs(r / 18.2065 - 1) > 0.02)' \
-        "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" || fail "T0TIMER.TXT: $line"
-    "$python" "$here/sound.py" tune "$work/tune.wav" "$work/after.wav" 4560 3619 3043 2280 || fail "the tune does not play right after the program gave the timer back"
-    "$python" "$here/sound.py" clock "$work/ticks.wav" || fail "the BIOS clock is off by timer 0"
+    sound "timed by timer 0: the sample tune plays right" \
+      tune "$work/tune.wav" "$work/timer0.wav" "${tune_divisors[@]}"
+    bios_rate T0TIMER.TXT "$own_timer_hz"
+    sound "timed by timer 0: the tune plays right after a program gave the timer back" \
+      tune "$work/tune.wav" "$work/after.wav" "${tune_divisors[@]}"
+    sound "timed by timer 0: the BIOS clock ticks at 18.2 Hz" clock "$work/ticks.wav"
   fi
   turns() { tr -d '\r' <"$dos/$1" | sed -n 's/^Loop: \([0-9]*\) turns in 10 ticks\.$/\1/p'; }
-  plain=$(turns OLOAD.TXT) silent=$(turns LOADS.TXT) playing=$(turns LOADT.TXT)
-  if [ -z "$plain" ] || [ -z "$silent" ] || [ -z "$playing" ]; then
-    fail "the loop counts: $(cat "$dos/OLOAD.TXT" "$dos/LOADS.TXT" "$dos/LOADT.TXT")"
-  else
+  load() {  # plain silent playing: the turns of a delay loop in 10 ticks
+    if [ -z "$1" ] || [ -z "$2" ] || [ -z "$3" ]; then cat "$dos/OLOAD.TXT" "$dos/LOADS.TXT" "$dos/LOADT.TXT"; return 1; fi
     "$python" -c '
 import sys
 plain, silent, playing = (int(a) for a in sys.argv[1:])
 print(f"delay loop in 10 ticks: {plain} turns without the driver, {silent} with it silent"
       f" ({1 - silent / plain:.2%} load), {playing} while it plays a tone ({1 - playing / plain:.2%} load)")
-sys.exit(0 if abs(1 - silent / plain) <= 0.005 else 1)' "$plain" "$silent" "$playing" \
-      || fail "the driver slows a silent program down"
-  fi
+sys.exit(0 if abs(1 - silent / plain) <= 0.005 else 1)' "$1" "$2" "$3"
+  }
+  check "the driver, silent, slows a delay loop by 0.5% at most" \
+    load "$(turns OLOAD.TXT)" "$(turns LOADS.TXT)" "$(turns LOADT.TXT)"
   ;;
 driver)
-  mv "$dos/CALLS.COM" "$dos/PLAIN.COM"
-  convert PLAIN.COM CALLS.COM
+  keep_originals CALLS
+  # What each command writes and its exit code, in the order they run:
+  # file | command | exit code (- not checked) | what it writes (\n between
+  # lines, <FILE: the lines of that file in tests/dos)
+  commands="ABSENT|VUNTA.COM /U|1|VUNTA is not loaded.
+HELP|VUNTA.COM /?|0|<vunta_help.txt
+BAD|VUNTA.COM /X|1|Unknown switch. VUNTA /? shows the switches.
+BADPORT|VUNTA.COM /P:37G|1|Give the port in hex, for example /P:378.
+P278|VUNTA.COM -p=278|0|VUNTA Covox driver loaded, port 278h.
+TWICE|VUNTA.COM|1|VUNTA is already loaded.
+U278|VUNTA.COM /u|0|$unloaded
+LOAD|VUNTA.COM|0|$loaded
+CALLS|CALLS.COM|-|OUT 42h,AL: registers and flags kept.\nTimer 2 counts down from the divisor written.\nBits 1-0 written 3, IN AL,61h reads 3, port 61h holds 1.\nBits 1-0 written 2, IN AL,61h reads 2, port 61h holds 0.\nBits 1-0 written 1, IN AL,61h reads 1, port 61h holds 1.\nBits 1-0 written 0, IN AL,61h reads 0, port 61h holds 0.
+SPKLOG|SPKLOG.COM|-|Speaker log driver loaded: INT 60h, 61h, 62h.
+TAKEN|VUNTA.COM /U|1|VUNTA cannot be unloaded: INT 60h no longer points to it.\nUnload the program loaded after it first."
   # ERRORLEVEL n holds for exit codes n and above: 1 marks a failure here.
   # The shell opens the redirection's file whether the condition holds or
   # not, so a failure is a file that has the 1 in it.
-  dosbox_run <<EOF
-VUNTA.COM /U > ABSENT.TXT
-IF ERRORLEVEL 1 ECHO 1 > ABSENT.ERR
-VUNTA.COM /? > HELP.TXT
-IF ERRORLEVEL 1 ECHO 1 > HELP.ERR
-VUNTA.COM /X > BAD.TXT
-IF ERRORLEVEL 1 ECHO 1 > BAD.ERR
-VUNTA.COM /P:37G > BADPORT.TXT
-IF ERRORLEVEL 1 ECHO 1 > BADPORT.ERR
-VUNTA.COM -p=278 > P278.TXT
-IF ERRORLEVEL 1 ECHO 1 > P278.ERR
-VUNTA.COM > TWICE.TXT
-IF ERRORLEVEL 1 ECHO 1 > TWICE.ERR
-VUNTA.COM /u > U278.TXT
-IF ERRORLEVEL 1 ECHO 1 > U278.ERR
-VUNTA.COM > LOAD.TXT
-IF ERRORLEVEL 1 ECHO 1 > LOAD.ERR
-CALLS.COM > CALLS.TXT
-SPKLOG.COM > SPKLOG.TXT
-VUNTA.COM /U > TAKEN.TXT
-IF ERRORLEVEL 1 ECHO 1 > TAKEN.ERR
-EOF
-  expect_file ABSENT.TXT 'VUNTA is not loaded.\r\n'
-  sed 's/$/\r/' "$here/vunta_help.txt" >"$work/help.expected"
-  cmp -s "$work/help.expected" "$dos/HELP.TXT" || { fail "HELP.TXT differs:"; diff "$work/help.expected" "$dos/HELP.TXT"; }
-  expect_file BAD.TXT 'Unknown switch. VUNTA /? shows the switches.\r\n'
-  expect_file BADPORT.TXT 'Give the port in hex, for example /P:378.\r\n'
-  expect_file P278.TXT 'VUNTA Covox driver loaded, port 278h.\r\n'
-  expect_file TWICE.TXT 'VUNTA is already loaded.\r\n'
-  expect_file U278.TXT 'VUNTA unloaded.\r\n'
-  expect_file LOAD.TXT "$loaded"
-  expect_file CALLS.TXT 'OUT 42h,AL: registers and flags kept.\r\nTimer 2 counts down from the divisor written.\r\nBits 1-0 written 3, IN AL,61h reads 3, port 61h holds 1.\r\nBits 1-0 written 2, IN AL,61h reads 2, port 61h holds 0.\r\nBits 1-0 written 1, IN AL,61h reads 1, port 61h holds 1.\r\nBits 1-0 written 0, IN AL,61h reads 0, port 61h holds 0.\r\n'
-  expect_file TAKEN.TXT 'VUNTA cannot be unloaded: INT 60h no longer points to it.\r\nUnload the program loaded after it first.\r\n'
-  for name in ABSENT BAD BADPORT TWICE TAKEN; do
-    [ -s "$dos/$name.ERR" ] || fail "$name: exit code 0, expected 1"
-  done
-  for name in HELP P278 U278 LOAD; do
-    [ ! -s "$dos/$name.ERR" ] || fail "$name: exit code 1, expected 0"
-  done
+  dosbox_run < <(
+    while IFS='|' read -r file command code text; do
+      echo "$command > $file.TXT"
+      [ "$code" = - ] || echo "IF ERRORLEVEL 1 ECHO 1 > $file.ERR"
+    done <<<"$commands")
+  exit_code() { if [ -s "$dos/$1.ERR" ]; then [ "$2" = 1 ]; else [ "$2" = 0 ]; fi; }
+  while IFS='|' read -r file command code text; do
+    expect_file "$file.TXT" "$text"
+    [ "$code" = - ] || check "$command ($file): exit code $code" exit_code "$file" "$code"
+  done <<<"$commands"
   ;;
 *)
   echo "usage: covox_e2e.sh sound|styles|machine|driver RELSO SOURCE_ROOT WORK_PARENT"; exit 2 ;;

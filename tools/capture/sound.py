@@ -8,7 +8,9 @@
       The notes of both captures side by side; the converted capture's notes
       within 1% of the original's pitch and 5% of their length. With --cut,
       for captures stopped after a time, they are compared up to the shorter
-      one's end, leaving out a note that runs into it.
+      one's end, leaving out a note that runs into it. No note to compare
+      fails, and so does a converted capture with fewer notes than the
+      original.
   sound.py toggle CAPTURE.wav TICKS RTC_HZ
       TICKS flips of the speaker bit one BIOS tick apart (each 65536 timer
       counts, 54.925 ms), then a square wave of RTC_HZ / 2 Hz.
@@ -44,6 +46,10 @@ TICK_S = 65536 / PIT_HZ
 NOTE_GAP_S = 0.025  # a longer half period is a pause, not a tone
 SLACK_S = 1.5 / 8192  # how far a half period of the driver's sound may stray
 TRACK_WINDOW_S = 0.02
+# How far a converted sound may stray from the original's: its pitch (each
+# note's, or a pitch track's on average) and its length, as fractions.
+PITCH = 0.01
+LENGTH = 0.05
 
 
 def load(path):
@@ -115,19 +121,23 @@ def compare(original_path, converted_path, cut):
         end = min(len(signal) / rate for signal, rate in (load(original_path), load(converted_path)))
         complete = finished(original, end), finished(converted, end)
     failures = side_by_side(*complete)
-    if len(complete[0]) + len(complete[1]) < len(original) + len(converted):
+    if cut and len(complete[0]) + len(complete[1]) < len(original) + len(converted):
         print(f"(left out: a note still sounding {end:.2f} s in, where the shorter capture ends)")
+    if not complete[0]:
+        failures.append("no note to compare: the original's capture holds no whole note")
+    elif len(complete[1]) < len(complete[0]):
+        failures.append(f"the converted copy plays {len(complete[1])} notes, the original {len(complete[0])}")
     if not failures:
-        print(f"{len(complete[0])} notes in each, every converted note within 1% of the"
-              " original's pitch and 5% of its length.")
+        print(f"{len(complete[0])} notes in each, every converted note within {PITCH:.0%} of the"
+              f" original's pitch and {LENGTH:.0%} of its length.")
     return failures
 
 
 def side_by_side(original, converted, expected=()):
     """Prints the notes of two captures side by side, with the pitch expected
     of each where given, and returns what differs: a note only one capture
-    has, or the converted note's pitch off by more than 1% or its length by
-    more than 5% of the original's."""
+    has, or the converted note's pitch off by more than PITCH or its length
+    by more than LENGTH of the original's."""
     failures = []
     nan = (float("nan"),) * 3
     print(("note  expected Hz | " if expected else "note | ")
@@ -146,9 +156,9 @@ def side_by_side(original, converted, expected=()):
             which = "original" if i >= len(original) else "converted"
             failures.append(f"note {i + 1}: not in the {which}")
             continue
-        if not abs(pitch) <= 0.01:
+        if not abs(pitch) <= PITCH:
             failures.append(f"note {i + 1}: pitch differs by {pitch:+.2%}")
-        if not abs(length) <= 0.05:
+        if not abs(length) <= LENGTH:
             failures.append(f"note {i + 1}: length differs by {length:+.2%}")
     return failures
 
@@ -159,7 +169,7 @@ def check_tune(original_path, converted_path, divisors):
     failures = side_by_side(original, converted, expected)
     for i, hz in enumerate(expected):
         for name, found in (("original", original), ("converted", converted)):
-            if i < len(found) and not abs(found[i][0] / hz - 1) <= 0.01:
+            if i < len(found) and not abs(found[i][0] / hz - 1) <= PITCH:
                 failures.append(f"note {i + 1}: the {name} is at {found[i][0]:.2f} Hz, not {hz:.2f}")
     return failures
 
@@ -188,7 +198,7 @@ def check_toggle(path, ticks, rtc_hz):
         print(f"tone: {pitch:.2f} Hz for {length * 1000:.1f} ms; expected {expected:.2f} Hz")
     if len(tones) != 1:
         failures.append(f"{len(tones)} tones, not 1")
-    elif not abs(tones[0][0] / expected - 1) <= 0.01:
+    elif not abs(tones[0][0] / expected - 1) <= PITCH:
         failures.append(f"the toggled tone is at {tones[0][0]:.2f} Hz, not {expected:.2f}")
     elif tones[0][1] < 0.4:
         failures.append(f"the toggled tone lasts {tones[0][1] * 1000:.1f} ms only")
@@ -228,7 +238,7 @@ def sound_span(times):
     return times[edges[longest] + 1], times[edges[longest + 1]]
 
 
-def compare_tracks(original, converted, failures, points=40, single=0.02, overall=0.01):
+def compare_tracks(original, converted, failures, points=40, single=2 * PITCH, overall=PITCH):
     """Both tracks at the same fractions of their lengths; prints the figures."""
     fractions = np.linspace(0.05, 0.95, points)
     at = []
@@ -252,7 +262,7 @@ def check_length(original, converted, failures):
     lengths = [end - start for _, start, end in (original, converted)]
     change = lengths[1] / lengths[0] - 1
     print(f"length: original {lengths[0] * 1000:.1f} ms, converted {lengths[1] * 1000:.1f} ms ({change:+.2%})")
-    if not abs(change) <= 0.05:
+    if not abs(change) <= LENGTH:
         failures.append(f"the length differs by {change:+.2%}")
 
 
@@ -334,7 +344,7 @@ def check_pwm(original_path, converted_path):
     print(f"pitch track (30-70% of the sound): original {at[0].min():.1f}-{at[0].max():.1f} Hz,"
           f" converted {at[1].min():.1f}-{at[1].max():.1f} Hz;"
           f" mean deviation {np.abs(errors).mean():.3%}, largest {np.abs(errors).max():.3%}")
-    if not np.abs(errors).mean() <= 0.01:
+    if not np.abs(errors).mean() <= PITCH:
         failures.append(f"the pitch tracks differ by {np.abs(errors).mean():.3%} on average")
     return failures
 
