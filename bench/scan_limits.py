@@ -5,7 +5,11 @@ Writes its inputs into a scratch folder and runs relso-scan on each, and with
 --baseline an older relso-scan beside it, the two in turn round by round:
 
   big        a 2 MiB EXE: random bytes with a speaker byte pair every KiB
-  flood      8 MiB of nothing but E6 42, once with --json and once as the table
+  flood      8 MiB of nothing but E6 42, with --json, as the table, and with --mak
+  nops       EXEs of 1 MiB and 8 MiB of 30 NOPs and E6 42 over and over: a
+             640 KB load image and an overlay, where every byte may start a routine
+  pops       the same of 28 NOPs, MOV AL,1, E6 42, POP AX, RET: every byte starts
+             a reading that runs to a return, and none holds together
   chain      an EXE whose code is 65,000 far jumps, one per paragraph, each
              to the next paragraph's segment (relocated), with byte pairs
              after each jump that no path reaches
@@ -53,6 +57,13 @@ def big_program():
     for n, at in enumerate(range(512, len(image) - 1, 1024)):
         image[at:at + 2] = PAIRS[n % 3]
     return mz(bytes(image))
+
+
+def nop_program(size, unit=b"\x90" * 30 + b"\xE6\x42"):
+    """An EXE of `size` bytes: `unit` over and over, 640 KB of them loaded."""
+    body = unit * (size // len(unit) + 1)
+    program = mz(body[:640 * 1024])
+    return program + body[:size - len(program)]
 
 
 def chain_program(segments=65000):
@@ -107,7 +118,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--limit", type=float, default=150, help="seconds before a run is stopped")
     parser.add_argument("--memory", type=int, default=3072, help="MiB of address space a run may take")
-    parser.add_argument("--only", nargs="*", help="cases to run (big flood_json flood_table chain collection)")
+    parser.add_argument("--only", nargs="*", help="cases to run (big flood_json flood_table flood_mak nops_1mib nops_8mib pops_1mib pops_8mib chain collection)")
     args = parser.parse_args()
     binaries = {"now": os.path.abspath(args.scan)}
     if args.baseline:
@@ -119,6 +130,11 @@ def main():
             f.write(big_program())
         with open(os.path.join(work, "FLOOD.COM"), "wb") as f:
             f.write(b"\xE6\x42" * (4 * MIB))
+        for mib in (1, 8):
+            with open(os.path.join(work, f"NOPS{mib}.EXE"), "wb") as f:
+                f.write(nop_program(mib * MIB))
+            with open(os.path.join(work, f"POPS{mib}.EXE"), "wb") as f:
+                f.write(nop_program(mib * MIB, b"\x90" * 28 + b"\xB0\x01\xE6\x42\x58\xC3"))
         with open(os.path.join(work, "CHAIN.EXE"), "wb") as f:
             f.write(chain_program())
         collection(os.path.join(work, "games"), args.programs)
@@ -126,6 +142,11 @@ def main():
             ("big", ["BIG.EXE"], 0.5, None),
             ("flood_json", ["--json", "FLOOD.COM"], 10, 256),
             ("flood_table", ["FLOOD.COM"], 10, 256),
+            ("flood_mak", ["--mak", "FLOOD.MAK", "FLOOD.COM"], 10, 512),
+            ("nops_1mib", ["--mak", "NOPS1.MAK", "NOPS1.EXE"], 2.5, 512),
+            ("nops_8mib", ["--mak", "NOPS8.MAK", "NOPS8.EXE"], 10, 512),
+            ("pops_1mib", ["--mak", "POPS1.MAK", "POPS1.EXE"], 2.5, 512),
+            ("pops_8mib", ["--mak", "POPS8.MAK", "POPS8.EXE"], 10, 512),
             ("chain", ["CHAIN.EXE"], 2, None),
             ("collection", ["-j", "2", "games"], None, None),
         ]

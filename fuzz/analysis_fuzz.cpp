@@ -26,10 +26,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (finding.verdict == analyzer::Verdict::Instruction && inImage && finding.address.empty()) std::abort();
     if (finding.verdict == analyzer::Verdict::Instruction && !inImage && analysis.format != "EXE") std::abort();
   }
+  // A speaker access through DX named is an OUT DX,AL or IN AL,DX of the load image.
+  for (const analyzer::DxAccess& access : analysis.dxAccesses) {
+    if (access.offset < analysis.imageStart || access.offset >= analysis.imageStart + analysis.imageSize) std::abort();
+    const std::uint8_t op = bytes[static_cast<std::size_t>(access.offset)];
+    if (op != (access.instruction == "OUT DX,AL" ? 0xEE : 0xEC)) std::abort();
+  }
   const std::string mak = analyzer::MakFile(analysis, "FUZZ.EXE");
   if (mak.size() < 2 || mak.compare(mak.size() - 2, 2, "\r\n") != 0) std::abort();
-  std::ostringstream table;
-  analyzer::PrintTable(table, analysis, "FUZZ.EXE");
-  analyzer::JsonReport(analysis, "FUZZ.EXE");
+  // The table and JSON, written as relso-scan writes them.
+  std::ostringstream text;
+  for (const auto writer : {analyzer::TableWriter, analyzer::JsonWriter}) {
+    const auto report = writer(text, analysis, "FUZZ.EXE");
+    for (const analyzer::Finding& finding : analysis.findings) report->Add(finding);
+    report->Finish(analysis.dxAccesses);
+  }
   return 0;
 }

@@ -10,6 +10,8 @@
 #include "analyzer/evidence.h"
 #include "analyzer/image.h"
 #include "analyzer/packers.h"
+#include "analyzer/registers.h"
+#include "analyzer/routines.h"
 #include "engine/occurrences.h"
 
 namespace analyzer {
@@ -19,7 +21,13 @@ namespace {
 // but E6 42): readings around unreached occurrences, and the disassembly shown.
 constexpr int ReadingsMax = 20000;
 constexpr std::size_t ContextMax = 2000;
-constexpr std::uint32_t ConventionalMemory = 0xA0000;
+// The accesses through DX named in a report.
+constexpr std::size_t DxAccessesMax = 1000;
+
+struct Judgement {
+  Verdict verdict;
+  std::string reason;
+};
 
 struct Judge {
   const ProgramImage& image;
@@ -51,6 +59,16 @@ struct Judge {
     return std::nullopt;
   }
 
+  // The bytes from the end of a CALL that never returns up to `lin` are claimed by nothing.
+  bool AfterNoReturn(std::uint32_t lin) const {
+    constexpr std::uint32_t Reach = 512;
+    for (std::uint32_t at = lin; at >= image.base && lin - at < Reach; --at) {
+      if (map.afterNoReturn.count(at) != 0) return true;
+      if (at == image.base || map.Is(image, at - 1, Start | Interior | Data)) return map.afterNoReturn.count(at) != 0;
+    }
+    return false;
+  }
+
   // The reached instruction that holds `lin`, if any.
   std::optional<std::uint32_t> Holder(std::uint32_t lin) const {
     for (std::uint32_t back = 1; back <= 15 && lin >= image.base + back; ++back) {
@@ -65,92 +83,100 @@ struct Judge {
     return decoder.Text(cs, static_cast<std::uint16_t>(lin - cs * 16u));
   }
 
-  void Decide(Finding& finding, std::uint32_t lin) const {
-    const auto reached = [&](std::uint32_t at) { return map.reasons[map.why[at - image.base]]; };
-    if (map.Is(image, lin, Start)) {
-      finding.verdict = Verdict::Instruction;
-      finding.reason = reached(lin);
-      return;
-    }
-    if (const auto holder = Holder(lin)) {
-      // Prefixes before the opcode (a segment override, say) leave it the same instruction.
-      const std::uint32_t end = *holder + static_cast<std::uint32_t>(decoder.Length(*holder));
-      const std::uint16_t cs = SegmentOf(*holder);
-      const cs_insn* insn = decoder.At(cs, static_cast<std::uint16_t>(*holder - cs * 16u));
-      if (end == lin + 2 && insn != nullptr && (insn->id == X86_INS_OUT || insn->id == X86_INS_IN)) {
-        finding.verdict = Verdict::Instruction;
-        finding.reason = reached(*holder);
-        return;
-      }
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "inside the instruction " + Text(*holder) + " at " + Address(*holder);
-      return;
-    }
-    if (map.Is(image, lin, Data) || map.Is(image, lin + 1, Data)) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = map.reasons[map.why[(map.Is(image, lin, Data) ? lin : lin + 1) - image.base]];
-      return;
-    }
-    if (const auto segment = DataSegmentHolding(lin)) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; in the data segment " + Hex(*segment, 4) + " the code loads into DS, past all its code";
-      return;
-    }
-    if (InText(image, lin)) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; inside text";
-      return;
-    }
-    if (SenselessNeighbours(image, map, lin)) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; read as code, the port access beside it makes no sense with it";
-      return;
-    }
-    if (++readings > ReadingsMax) {
-      finding.verdict = Verdict::Unsure;
-      finding.reason = "not reached; too many occurrences to read the code around each";
-      return;
-    }
-    // Nothing past 640 KB of an image is ever in memory to run.
-    if (const auto routine = lin < ConventionalMemory ? routines.Around(lin) : std::nullopt) {
-      finding.verdict = Verdict::Instruction;
-      finding.reason = "not reached from the entry point, but inside a routine that reads as code from " +
-                       Address(routine->start) + " to its end at " + Address(routine->end);
-      return;
-    }
+  // Each rule gives a verdict with its reason, or leaves the occurrence to the next.
+  using Rule = std::optional<Judgement> (Judge::*)(std::uint32_t) const;
+
+  std::optional<Judgement> Reached(std::uint32_t lin) const {
+    if (!map.Is(image, lin, Start)) return std::nullopt;
+    return Judgement{Verdict::Instruction, ReasonAt(lin)};
+  }
+
+  std::optional<Judgement> InsideReached(std::uint32_t lin) const {
+    const auto holder = Holder(lin);
+    if (!holder) return std::nullopt;
+    // Prefixes before the opcode (a segment override, say) leave it the same instruction.
+    const std::uint32_t end = *holder + static_cast<std::uint32_t>(decoder.Length(*holder));
+    const std::uint16_t cs = SegmentOf(*holder);
+    const cs_insn* insn = decoder.At(cs, static_cast<std::uint16_t>(*holder - cs * 16u));
+    if (end == lin + 2 && insn != nullptr && (insn->id == X86_INS_OUT || insn->id == X86_INS_IN))
+      return Judgement{Verdict::Instruction, ReasonAt(*holder)};
+    return Judgement{Verdict::NotInstruction, "inside the instruction " + Text(*holder) + " at " + Address(*holder)};
+  }
+
+  std::optional<Judgement> UsedAsData(std::uint32_t lin) const {
+    if (!map.Is(image, lin, Data) && !map.Is(image, lin + 1, Data)) return std::nullopt;
+    return Judgement{Verdict::NotInstruction, ReasonAt(map.Is(image, lin, Data) ? lin : lin + 1)};
+  }
+
+  std::optional<Judgement> InDataSegment(std::uint32_t lin) const {
+    const auto segment = DataSegmentHolding(lin);
+    if (!segment) return std::nullopt;
+    return Judgement{Verdict::NotInstruction,
+                     "not reached; in the data segment " + Hex(*segment, 4) + " the code loads into DS, past all its code"};
+  }
+
+  std::optional<Judgement> InsideText(std::uint32_t lin) const {
+    if (!InText(image, lin)) return std::nullopt;
+    return Judgement{Verdict::NotInstruction, "not reached; inside text"};
+  }
+
+  std::optional<Judgement> AfterNoReturnCall(std::uint32_t lin) const {
+    if (!AfterNoReturn(lin)) return std::nullopt;
+    return Judgement{Verdict::Unsure, "not reached; after a CALL of a routine that never returns: data, or a routine of its own"};
+  }
+
+  std::optional<Judgement> BesideSenseless(std::uint32_t lin) const {
+    if (!SenselessNeighbours(image, map, lin)) return std::nullopt;
+    return Judgement{Verdict::NotInstruction, Senseless()};
+  }
+
+  std::optional<Judgement> TooMany(std::uint32_t) const {
+    if (++readings <= ReadingsMax) return std::nullopt;
+    return Judgement{Verdict::Unsure, "not reached; too many occurrences to read the code around each"};
+  }
+
+  std::optional<Judgement> InRoutine(std::uint32_t lin) const {
+    const auto routine = lin < ConventionalMemory ? routines.Around(lin) : std::nullopt;
+    if (!routine) return std::nullopt;
+    return Judgement{Verdict::Instruction, "not reached from the entry point, but inside a routine that reads as code from " +
+                                               Address(routine->start) + " to its end at " + Address(routine->end)};
+  }
+
+  // Read from well before the occurrence: how the bytes around read as code.
+  std::optional<Judgement> ReadAsCode(std::uint32_t lin) const {
     const Reading reading = ReadAround(image, decoder, map, lin);
     std::string idioms;
     for (const std::string& idiom : reading.idioms) idioms += (idioms.empty() ? "" : ", ") + idiom;
-    if (!reading.aligned) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; read as code it lies inside " +
-                       (reading.cover != 0 ? Text(reading.cover) + " at " + Address(reading.cover) : "another instruction");
-      return;
-    }
-    if (reading.senseless) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; read as code, the port access beside it makes no sense with it";
-      return;
-    }
-    if (reading.skipped) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; bytes the code around them jumps over";
-      return;
-    }
-    if (reading.undecodable > 0 || reading.odd > 0) {
-      finding.verdict = Verdict::NotInstruction;
-      finding.reason = "not reached; the bytes around it do not read as code";
-      return;
-    }
-    if (reading.Speaker()) {
-      finding.verdict = Verdict::Instruction;
-      finding.reason = "not reached from the entry point, but reads as speaker code (" + idioms + ")";
-      return;
-    }
-    finding.verdict = Verdict::Unsure;
-    finding.reason = "not reached; reads as code, but no speaker code around it" +
-                     (idioms.empty() ? std::string() : " (only " + idioms + ")");
+    if (!reading.aligned)
+      return Judgement{Verdict::NotInstruction,
+                       "not reached; read as code it lies inside " +
+                           (reading.cover != 0 ? Text(reading.cover) + " at " + Address(reading.cover) : "another instruction")};
+    if (reading.senseless) return Judgement{Verdict::NotInstruction, Senseless()};
+    if (reading.skipped) return Judgement{Verdict::NotInstruction, "not reached; bytes the code around them jumps over"};
+    if (reading.undecodable > 0 || reading.odd > 0)
+      return Judgement{Verdict::NotInstruction, "not reached; the bytes around it do not read as code"};
+    if (reading.Speaker())
+      return Judgement{Verdict::Instruction, "not reached from the entry point, but reads as speaker code (" + idioms + ")"};
+    return Judgement{Verdict::Unsure, "not reached; reads as code, but no speaker code around it" +
+                                          (idioms.empty() ? std::string() : " (only " + idioms + ")")};
   }
+
+  void Decide(Finding& finding, std::uint32_t lin) const {
+    static constexpr Rule Rules[] = {&Judge::Reached,        &Judge::InsideReached,   &Judge::UsedAsData,
+                                     &Judge::InDataSegment,  &Judge::InsideText,      &Judge::AfterNoReturnCall,
+                                     &Judge::BesideSenseless, &Judge::TooMany,        &Judge::InRoutine,
+                                     &Judge::ReadAsCode};
+    for (const Rule rule : Rules) {
+      if (auto judgement = (this->*rule)(lin)) {
+        finding.verdict = judgement->verdict;
+        finding.reason = std::move(judgement->reason);
+        return;
+      }
+    }
+  }
+
+  std::string ReasonAt(std::uint32_t lin) const { return map.reasons[map.why[lin - image.base]]; }
+  static std::string Senseless() { return "not reached; read as code, the port access beside it makes no sense with it"; }
 
   // A few instructions before the occurrence, the one that holds it, and a few after.
   std::vector<std::string> Context(std::uint32_t lin) const {
@@ -258,13 +284,76 @@ Analysis DescribeProgram(std::span<const std::uint8_t> bytes) {
   return analysis;
 }
 
-void JudgeOccurrences(std::span<const std::uint8_t> bytes, bool context, const std::function<void(Finding&&)>& take) {
+namespace {
+
+// What the code read in step from `start` holds in DX at `lin` (a routine
+// no path reaches, read as the descent reads code); nothing where the reading
+// does not land on `lin` or DX is not known there.
+std::optional<std::uint16_t> DxBefore(const ProgramImage& image, Decoder& decoder, std::uint32_t start, std::uint32_t lin) {
+  Registers regs;
+  std::uint32_t at = start;
+  while (at < lin) {
+    const int length = decoder.Length(at);
+    const std::uint16_t cs = static_cast<std::uint16_t>(at >> 4);
+    const cs_insn* insn = length == 0 ? nullptr : decoder.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
+    if (insn == nullptr) return std::nullopt;
+    regs.Step(*insn, at, image);
+    at += static_cast<std::uint32_t>(length);
+  }
+  const auto dx = regs.Get(X86_REG_DX);
+  return at == lin && dx ? std::optional<std::uint16_t>(dx->value) : std::nullopt;
+}
+
+// The accesses through DX with 42h or 61h in DX, and where the code names
+// one of those ports at all, those with DX not known: in reached code, and in
+// routines no path reaches that hold together as code around them.
+std::vector<DxAccess> SpeakerThroughDx(const ProgramImage& image, Decoder& decoder, const CodeMap& map,
+                                       RoutineFinder& routines) {
+  std::vector<DxAccess> found;
+  const auto name = [&](std::uint32_t lin, std::uint16_t cs, std::optional<std::uint16_t> port) {
+    if (found.size() == DxAccessesMax || (port ? *port != 0x42 && *port != 0x61 : !map.speakerPorts)) return;
+    found.push_back({image.FileOffset(lin), Hex(cs, 4) + ":" + Hex(lin - cs * 16u, 4),
+                     image.Byte(lin) == 0xEE ? "OUT DX,AL" : "IN AL,DX", port ? Hex(*port, 2) + "h" : ""});
+  };
+  for (const PortAccess& access : map.portAccesses) name(access.lin, access.cs, access.port);
+  int readings = 0;
+  const std::uint32_t end = std::min<std::uint32_t>(image.base + static_cast<std::uint32_t>(image.imageSize), ConventionalMemory);
+  for (std::uint32_t lin = image.base; lin < end && readings < ReadingsMax; ++lin) {
+    const std::uint8_t op = image.Byte(lin);
+    if ((op != 0xEE && op != 0xEC) || map.Is(image, lin, Start | Interior | Data) || InText(image, lin)) continue;
+    ++readings;
+    const auto routine = routines.Around(lin);
+    if (!routine) continue;
+    const std::uint16_t cs = image.kind == ProgramKind::Com ? 0 : map.CodeSegmentHolding(lin).value_or(static_cast<std::uint16_t>(lin >> 4));
+    // The routine read from its start may begin after the MOV that sets the
+    // port: a MOV of a constant a little before that reads in step to the access counts.
+    std::optional<std::uint16_t> port = DxBefore(image, decoder, routine->start, lin);
+    for (std::uint32_t from = lin >= image.base + 40 ? lin - 40 : image.base; !port && from < routine->start; ++from)
+      if ((image.Byte(from) & 0xF8) == 0xB8 || (image.Byte(from) == 0x66 && (image.Byte(from + 1) & 0xF8) == 0xB8)) port = DxBefore(image, decoder, from, lin);
+    name(lin, cs, port);
+  }
+  std::sort(found.begin(), found.end(), [](const DxAccess& a, const DxAccess& b) { return a.offset < b.offset; });
+  return found;
+}
+
+}  // namespace
+
+std::vector<DxAccess> JudgeOccurrences(std::span<const std::uint8_t> bytes, bool context,
+                                       const std::function<void(Finding&&)>& take) {
   const ProgramImage image = ReadProgramImage(bytes);
   const std::string packer = DetectPacker(image);
+  if (!packer.empty()) {
+    // A packed program's code is compressed: nothing in it is read as code.
+    for (const Occurrence& occurrence : FindOccurrences(bytes)) {
+      Finding finding{occurrence.method, occurrence.changeNumber, occurrence.offset, {}, Verdict::NotInstruction,
+                      "packed payload (" + packer + "): unpack the program first", {}};
+      take(std::move(finding));
+    }
+    return {};
+  }
   const std::vector<Occurrence> occurrences = FindOccurrences(bytes);
-  if (occurrences.empty()) return;
   Decoder decoder(image);
-  const CodeMap map = packer.empty() ? Descend(image, decoder) : CodeMap{};
+  const CodeMap map = Descend(image, decoder);
   RoutineFinder routines(image, decoder, map);
   const Judge judge{image, decoder, map, routines};
   Overlay overlay(image);
@@ -274,9 +363,7 @@ void JudgeOccurrences(std::span<const std::uint8_t> bytes, bool context, const s
     finding.changeNumber = occurrence.changeNumber;
     finding.offset = occurrence.offset;
     finding.verdict = Verdict::NotInstruction;
-    if (!packer.empty()) {
-      finding.reason = "packed payload (" + packer + "): unpack the program first";
-    } else if (image.kind == ProgramKind::Exe && occurrence.offset < image.imageStart) {
+    if (image.kind == ProgramKind::Exe && occurrence.offset < image.imageStart) {
       finding.reason = occurrence.offset + 1 >= image.relocStart && occurrence.offset < image.relocEnd
                            ? "in the relocation table"
                            : "in the EXE header";
@@ -295,11 +382,13 @@ void JudgeOccurrences(std::span<const std::uint8_t> bytes, bool context, const s
     }
     take(std::move(finding));
   }
+  return SpeakerThroughDx(image, decoder, map, routines);
 }
 
 Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context) {
   Analysis analysis = DescribeProgram(bytes);
-  JudgeOccurrences(bytes, context, [&](Finding&& finding) { analysis.findings.push_back(std::move(finding)); });
+  analysis.dxAccesses =
+      JudgeOccurrences(bytes, context, [&](Finding&& finding) { analysis.findings.push_back(std::move(finding)); });
   return analysis;
 }
 

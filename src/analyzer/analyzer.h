@@ -21,6 +21,15 @@ struct Finding {
   std::vector<std::string> context;  // disassembly around it; the line holding it starts with ">"
 };
 
+// OUT DX,AL or IN AL,DX that reaches, or may reach, the speaker: no method
+// converts these, so the sounds they make stay on the PC speaker.
+struct DxAccess {
+  std::int64_t offset = 0;  // in the file
+  std::string address;      // seg:off in the load image
+  std::string instruction;  // "OUT DX,AL" or "IN AL,DX"
+  std::string port;         // "42h" or "61h"; empty where DX is not known there
+};
+
 struct Analysis {
   std::string format;  // "COM" or "EXE"
   std::string packer;  // empty when none is recognised
@@ -31,6 +40,7 @@ struct Analysis {
   std::int64_t imageSize = 0;
   std::int64_t relocations = 0;
   std::vector<Finding> findings;
+  std::vector<DxAccess> dxAccesses;
 };
 
 inline constexpr int MethodCount = 3;
@@ -41,9 +51,10 @@ Analysis AnalyzeProgram(std::span<const std::uint8_t> bytes, bool context);
 
 // The same in two steps, for reports that never hold every finding at once:
 // the layout alone (no findings), then each occurrence handed to `take` in
-// file order as soon as it is judged.
+// file order as soon as it is judged; the accesses through DX are returned.
 Analysis DescribeProgram(std::span<const std::uint8_t> bytes);
-void JudgeOccurrences(std::span<const std::uint8_t> bytes, bool context, const std::function<void(Finding&&)>& take);
+std::vector<DxAccess> JudgeOccurrences(std::span<const std::uint8_t> bytes, bool context,
+                                       const std::function<void(Finding&&)>& take);
 
 const char* VerdictName(Verdict verdict);
 // "OUT 42h,AL" and so on.

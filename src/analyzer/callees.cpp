@@ -9,6 +9,8 @@ namespace {
 
 // Instructions one routine's check may decode; past that it is taken to return.
 constexpr int RoutineBudget = 4096;
+// Routines within routines looked at to learn that a call never returns.
+constexpr int ClassifyDepthMax = 8;
 
 }  // namespace
 
@@ -21,18 +23,26 @@ bool Descent::ResumeAfterCalls() {
     if (call.callee == LinearOf(call.next.cs, call.next.ip)) continue;
     switch (Classify(call.callee)) {
       case Callee::Returns:
-        Push(call.next.cs, call.next.ip, call.next.regs, call.next.origin);
+        Push(call.next.cs, call.next.ip, call.next.regs, call.next.origin, call.next.tentative);
         break;
       case Callee::InlineData: {
         std::uint16_t resume = 0;
-        if (InlineDataEnd(call, resume)) Push(call.next.cs, resume, Registers{}, call.next.origin);
+        if (InlineDataEnd(call, resume)) Push(call.next.cs, resume, Registers{}, call.next.origin, call.next.tentative);
         break;
       }
       case Callee::NoReturn:
+        map_.afterNoReturn.insert(LinearOf(call.next.cs, call.next.ip));
         break;
     }
   }
   return !work_.empty();
+}
+
+Descent::Callee Descent::Nested(std::uint32_t callee) {
+  ++classifyDepth_;
+  const Callee result = Classify(callee);
+  --classifyDepth_;
+  return result;
 }
 
 // Follows the routine's jumps and branches (not into the routines it calls)
@@ -84,10 +94,15 @@ Descent::Callee Descent::Classify(std::uint32_t callee) {
       }
       if (IsBranch(*insn) && op != nullptr && op->type == X86_OP_IMM)
         paths.push_back({static_cast<std::uint16_t>(op->imm), path.regs});
+      // A routine it calls that never returns ends this path too: looked at
+      // now, a few calls deep, where it is not known yet.
       if (insn->id == X86_INS_CALL && op != nullptr && op->type == X86_OP_IMM) {
         const std::uint32_t inner = LinearOf(cs, static_cast<std::uint16_t>(op->imm));
         const auto known = callees_.find(inner);
-        if (known != callees_.end() && known->second == Callee::NoReturn) break;
+        if (known != callees_.end() ? known->second == Callee::NoReturn
+                                    : classifyDepth_ < ClassifyDepthMax && image_.Contains(inner) &&
+                                          map_.Is(image_, inner, Start) && Nested(inner) == Callee::NoReturn)
+          break;
       }
       path.regs.Step(*insn, lin, image_);
       path.ip = next;

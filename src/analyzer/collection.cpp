@@ -19,8 +19,6 @@ namespace {
 
 // Larger than any DOS program with its overlays: not read.
 constexpr std::uintmax_t SizeMax = 256u << 20;
-// The largest image DOS loads as a .COM program.
-constexpr std::uintmax_t ComMax = 0xFF00;
 
 bool ComName(const std::filesystem::path& path) {
   std::string ext = path.extension().string();
@@ -39,7 +37,7 @@ bool IsProgram(const std::filesystem::path& path, std::vector<std::string>& erro
   if (status != platform::ReadStatus::Ok || head.size() < 2) return false;
   std::error_code code;
   const std::uintmax_t size = std::filesystem::file_size(path, code);
-  return HasExeSignature(head) || (!code && ComName(path) && size <= ComMax);
+  return HasExeSignature(head) || (!code && ComName(path) && size <= static_cast<std::uintmax_t>(ComMax));
 }
 
 // The programs under `root`, folders within folders; a folder that cannot be

@@ -47,6 +47,11 @@ const cs_insn* Decoder::At(std::uint16_t cs, std::uint16_t ip) {
   return insn_;
 }
 
+const cs_insn* Decoder::Linear(std::uint32_t lin) {
+  const std::uint16_t cs = SegmentAround(lin);
+  return At(cs, static_cast<std::uint16_t>(lin - cs * 16u));
+}
+
 std::uint8_t Decoder::Plain(std::uint32_t lin) {
   if (!image_.Contains(lin)) return None;
   std::uint8_t& known = lengths_[lin - image_.base];
@@ -79,7 +84,24 @@ std::string Decoder::Text(std::uint16_t cs, std::uint16_t ip) {
   const cs_insn* insn = At(cs, ip);
   if (insn == nullptr) return "(no instruction)";
   std::string text = insn->mnemonic;
-  if (insn->op_str[0] != '\0') text += std::string(" ") + insn->op_str;
+  std::string operands = insn->op_str;
+  // A branch target in 16-bit code is an offset of 16 bits, and a far one is
+  // written segment:offset (Capstone prints the first as 32 bits and the
+  // second as two numbers, with the mnemonic of a near call).
+  const cs_x86_op* first = Operand(*insn, 0);
+  const cs_x86_op* second = Operand(*insn, 1);
+  if ((IsJump(*insn) || IsCall(*insn) || IsBranch(*insn)) && first != nullptr && first->type == X86_OP_IMM) {
+    char target[24];
+    if (second != nullptr && second->type == X86_OP_IMM) {
+      text = insn->id == X86_INS_LJMP ? "ljmp" : "lcall";
+      std::snprintf(target, sizeof target, "0x%x:0x%x", static_cast<unsigned>(first->imm & 0xFFFF),
+                    static_cast<unsigned>(second->imm & 0xFFFF));
+    } else {
+      std::snprintf(target, sizeof target, "0x%x", static_cast<unsigned>(first->imm & 0xFFFF));
+    }
+    operands = target;
+  }
+  if (!operands.empty()) text += " " + operands;
   return text;
 }
 

@@ -21,6 +21,9 @@ class Decoder {
   // The instruction at cs:ip with its operands; null when the bytes there are
   // no instruction or leave the image. Valid until the next call.
   const cs_insn* At(std::uint16_t cs, std::uint16_t ip);
+  // The instruction at a linear address, read in a segment that puts it
+  // mid-way, so that no branch target wraps around; null as At.
+  const cs_insn* Linear(std::uint32_t lin);
   // The length of the instruction at a linear address, 0 where there is none
   // (remembered, so linear sweeps cost one decoding per byte at most).
   int Length(std::uint32_t lin);
@@ -42,6 +45,10 @@ class Decoder {
 };
 
 inline std::uint32_t LinearOf(std::uint16_t seg, std::uint16_t off) { return seg * 16u + off; }
+// The segment Decoder::Linear reads `lin` in: one that puts it mid-way.
+inline std::uint16_t SegmentAround(std::uint32_t lin) {
+  return static_cast<std::uint16_t>(lin >= 0x8000 ? (lin - 0x8000) >> 4 : 0);
+}
 
 // `value` in hexadecimal, upper case, at least `digits` digits: addresses as "0123:4567".
 std::string Hex(unsigned value, int digits);

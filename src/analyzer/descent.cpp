@@ -30,6 +30,7 @@ CodeMap Descent::Run() {
     if (ResumeAfterCalls() || ResolveIndirect() || FarPointersInData()) continue;
     break;
   }
+  DataThroughPointers();
   for (std::size_t at = map_.mark.size(); at-- > 0;)
     if ((map_.mark[at] & (Start | Interior)) != 0) {
       map_.codeEnd = image_.base + static_cast<std::uint32_t>(at) + 1;
@@ -46,12 +47,12 @@ std::uint16_t Descent::Reason(std::string text) {
 
 std::string Descent::Where(std::uint16_t cs, std::uint16_t ip) const { return Hex(cs, 4) + ":" + Hex(ip, 4); }
 
-void Descent::Push(std::uint16_t cs, std::uint16_t ip, const Registers& regs, std::uint16_t origin) {
+void Descent::Push(std::uint16_t cs, std::uint16_t ip, const Registers& regs, std::uint16_t origin, bool tentative) {
   const std::uint32_t lin = LinearOf(cs, ip);
   if (!image_.Contains(lin) || (map_.mark[lin - image_.base] & Start) != 0) return;
   Registers start = regs;
   start.Set(X86_REG_CS, {cs, true});
-  work_.push_back({cs, ip, start, origin});
+  work_.push_back({cs, ip, start, origin, tentative});
 }
 
 void Descent::MarkInstruction(std::uint32_t lin, int size, std::uint16_t cs, std::uint16_t origin) {
@@ -62,6 +63,14 @@ void Descent::MarkInstruction(std::uint32_t lin, int size, std::uint16_t cs, std
   for (int i = 1; i < size && image_.Contains(lin + static_cast<std::uint32_t>(i)); ++i)
     map_.mark[at + static_cast<std::uint32_t>(i)] |= Interior;
   map_.codeSegments.insert(cs);
+  // Operand or address size prefixes and 0Fh opcodes in the code reached make it 386-era code.
+  std::uint32_t op = lin;
+  while (op < lin + static_cast<std::uint32_t>(size) - 1 &&
+         (image_.Byte(op) == 0x26 || image_.Byte(op) == 0x2E || image_.Byte(op) == 0x36 || image_.Byte(op) == 0x3E))
+    ++op;
+  if (size >= 2 && (image_.Byte(op) == 0x66 || image_.Byte(op) == 0x67 || image_.Byte(op) == 0x0F) &&
+      ++wideInstructions_ >= 3)
+    map_.wide = true;
 }
 
 void Descent::MarkData(std::uint32_t from, std::uint32_t count, const std::string& reason) {
@@ -85,6 +94,8 @@ void Descent::Walk(Work work) {
     if (insn == nullptr) return;
     for (std::uint32_t i = 1; i < insn->size; ++i)
       if (map_.Is(image_, lin + i, Start)) return;
+    for (std::uint32_t i = 0; work.tentative && i < insn->size; ++i)
+      if (map_.Is(image_, lin + i, Data)) return;
     MarkInstruction(lin, insn->size, work.cs, work.origin);
     if (!Step(work, *insn, lin)) return;
     if (work.ip + insn->size > 0xFFFF) return;
@@ -102,21 +113,21 @@ bool Descent::Step(Work& work, const cs_insn& insn, std::uint32_t lin) {
       const auto offset = work.regs.Top();
       const auto segment = work.regs.Below();
       if (offset && segment && segment->relative) {
-        Push(segment->value, offset->value, Registers{}, work.origin);
+        Push(segment->value, offset->value, Registers{}, work.origin, work.tentative);
         // The far routine returns to the frame pushed before.
         const auto backOffset = work.regs.Below(2);
         const auto backSegment = work.regs.Below(3);
         if (backOffset && backSegment && backSegment->relative &&
             PlausibleCode(LinearOf(backSegment->value, backOffset->value)))
-          Push(backSegment->value, backOffset->value, work.regs, work.origin);
+          Push(backSegment->value, backOffset->value, work.regs, work.origin, work.tentative);
       }
     }
     if (insn.id == X86_INS_RET) {
       if (auto top = work.regs.Top()) {
-        Push(work.cs, top->value, work.regs, work.origin);
+        Push(work.cs, top->value, work.regs, work.origin, work.tentative);
         // PUSH back / PUSH routine / RET: the routine returns to the word pushed before.
         if (auto below = work.regs.Below(); below && PlausibleCode(LinearOf(work.cs, below->value)))
-          Push(work.cs, below->value, work.regs, work.origin);
+          Push(work.cs, below->value, work.regs, work.origin, work.tentative);
       }
     }
     return false;
@@ -134,13 +145,22 @@ bool Descent::Step(Work& work, const cs_insn& insn, std::uint32_t lin) {
   }
   if (IsBranch(insn)) {
     if (op != nullptr && op->type == X86_OP_IMM)
-      Push(work.cs, static_cast<std::uint16_t>(op->imm), work.regs, work.origin);
+      Push(work.cs, static_cast<std::uint16_t>(op->imm), work.regs, work.origin, work.tentative);
     work.regs.Step(insn, lin, image_);
     return true;
   }
   if (EndsProgram(insn, work.regs)) return false;
   if (insn.id == X86_INS_INT && op != nullptr && op->type == X86_OP_IMM)
     Interrupt(work, static_cast<std::uint8_t>(op->imm));
+  if (insn.id == X86_INS_OUT || insn.id == X86_INS_IN) {
+    PortThroughDx(work, insn, lin);
+  } else {
+    for (int i = 0; insn.detail != nullptr && i < insn.detail->x86.op_count; ++i) {
+      const cs_x86_op& imm = insn.detail->x86.operands[i];
+      if (imm.type == X86_OP_IMM && imm.size >= 2 && (imm.imm == 0x42 || imm.imm == 0x61)) map_.speakerPorts = true;
+    }
+  }
+  if (insn.id == X86_INS_LES || insn.id == X86_INS_LDS) LoadFarPointer(work, insn);
   Store(work, insn, lin);
   // Data the instruction reads or writes at a fixed address is not code.
   for (int i = 0; insn.id != X86_INS_LEA && insn.detail != nullptr && i < insn.detail->x86.op_count; ++i) {
@@ -208,6 +228,26 @@ void Descent::Interrupt(const Work& work, std::uint8_t number) {
   }
 }
 
+// OUT DX,AL and IN AL,DX: no method converts them, so they are named with what DX holds.
+void Descent::PortThroughDx(const Work& work, const cs_insn& insn, std::uint32_t lin) {
+  const cs_x86_op* port = Operand(insn, insn.id == X86_INS_OUT ? 0 : 1);
+  const cs_x86_op* value = Operand(insn, insn.id == X86_INS_OUT ? 1 : 0);
+  if (port == nullptr || value == nullptr || port->type != X86_OP_REG || port->reg != X86_REG_DX ||
+      value->type != X86_OP_REG || value->reg != X86_REG_AL)
+    return;
+  PortAccess access{lin, work.cs, insn.id == X86_INS_OUT, std::nullopt};
+  if (const auto dx = work.regs.Get(X86_REG_DX)) access.port = dx->value;
+  map_.portAccesses.push_back(access);
+}
+
+// LES or LDS loads a far pointer into a register pair the code reads and
+// writes data through: the pointer is no code address, whatever it points at.
+void Descent::LoadFarPointer(const Work& work, const cs_insn& insn) {
+  const cs_x86_op* src = Operand(insn, 1);
+  if (src == nullptr || src->type != X86_OP_MEM) return;
+  if (const auto at = DataAddress(work, *src); at && Offset(work, *src)) dataPointers_.insert(*at);
+}
+
 // MOV to a fixed address: a word in the interrupt vector table installs a
 // handler; any other word is remembered for a JMP or CALL through it.
 void Descent::Store(const Work& work, const cs_insn& insn, std::uint32_t lin) {
@@ -216,12 +256,13 @@ void Descent::Store(const Work& work, const cs_insn& insn, std::uint32_t lin) {
   std::optional<Known> value;
   std::optional<std::uint32_t> address;
   bool vectorTable = false;
-  if (insn.id == X86_INS_MOV && dest != nullptr && src != nullptr && dest->type == X86_OP_MEM && dest->size == 2 &&
-      Offset(work, *dest)) {
+  // A 32-bit store keeps the offset in its low word, as real mode uses it.
+  if (insn.id == X86_INS_MOV && dest != nullptr && src != nullptr && dest->type == X86_OP_MEM &&
+      (dest->size == 2 || dest->size == 4) && Offset(work, *dest)) {
     const std::uint16_t offset = *Offset(work, *dest);
     if (src->type == X86_OP_IMM) {
       value = Known{static_cast<std::uint16_t>(src->imm),
-                    image_.kind == ProgramKind::Exe && image_.Relocated(lin + insn.size - 2u)};
+                    dest->size == 2 && image_.kind == ProgramKind::Exe && image_.Relocated(lin + insn.size - 2u)};
     } else if (src->type == X86_OP_REG) {
       value = work.regs.Get(src->reg);
     }
@@ -263,7 +304,7 @@ void Descent::DirectTransfer(Work& work, const cs_insn& insn, std::uint32_t lin,
       if (call && work.ip + insn.size <= 0xFFFF) {
         Registers after = work.regs;
         after.Step(insn, lin, image_);
-        Push(work.cs, static_cast<std::uint16_t>(work.ip + insn.size), after, work.origin);
+        Push(work.cs, static_cast<std::uint16_t>(work.ip + insn.size), after, work.origin, work.tentative);
       }
       return;
     }
@@ -272,11 +313,12 @@ void Descent::DirectTransfer(Work& work, const cs_insn& insn, std::uint32_t lin,
   } else {
     ip = static_cast<std::uint16_t>(first->imm);
   }
-  Push(cs, ip, work.regs, work.origin);
+  Push(cs, ip, call ? work.regs.Called(insn.id == X86_INS_LCALL) : work.regs, work.origin, work.tentative);
   if (call && work.ip + insn.size <= 0xFFFF) {
     Registers after = work.regs;
     after.Step(insn, lin, image_);
-    AfterCall resume{LinearOf(cs, ip), {work.cs, static_cast<std::uint16_t>(work.ip + insn.size), after, work.origin}};
+    AfterCall resume{LinearOf(cs, ip),
+                     {work.cs, static_cast<std::uint16_t>(work.ip + insn.size), after, work.origin, work.tentative}};
     afterCalls_.push_back(std::move(resume));
   }
 }
@@ -287,9 +329,9 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
   const bool far = insn.id == X86_INS_LJMP || insn.id == X86_INS_LCALL;
   if (op->type == X86_OP_REG) {
     if (const auto target = work.regs.Get(op->reg)) {
-      Push(work.cs, target->value, work.regs, work.origin);
+      Push(work.cs, target->value, IsCall(insn) ? work.regs.Called(far) : work.regs, work.origin, work.tentative);
     } else if (const auto table = work.regs.TableOf(op->reg)) {
-      indirect_.push_back({work.cs, *table, true, false, lin, work.origin, true});
+      indirect_.push_back({work.cs, *table, true, false, 2, 2, lin, work.origin, true});
     }
     return;
   }
@@ -303,6 +345,12 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
   Indirect site;
   site.cs = work.cs;
   site.far = far;
+  // 32-bit code keeps near code addresses in 4 bytes and far ones in 6; an
+  // index scaled past the entry's size steps over whole entries of that scale.
+  site.size = far ? (op->size == 6 ? 6u : 4u) : (op->size == 4 ? 4u : 2u);
+  site.stride = op->mem.index != X86_REG_INVALID && op->mem.scale > static_cast<int>(site.size)
+                    ? static_cast<std::uint32_t>(op->mem.scale)
+                    : site.size;
   site.site = lin;
   site.origin = work.origin;
   // [table+BX] is a table whatever BX held on the path that came here first

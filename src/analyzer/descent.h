@@ -18,6 +18,14 @@ namespace analyzer {
 
 enum Mark : std::uint8_t { Start = 1, Interior = 2, Data = 4 };
 
+// OUT DX,AL or IN AL,DX in reached code, with what DX holds there when known.
+struct PortAccess {
+  std::uint32_t lin = 0;
+  std::uint16_t cs = 0;
+  bool out = false;
+  std::optional<std::uint16_t> port;
+};
+
 // What the descent learned, per byte of the load image (index: linear address - base).
 struct CodeMap {
   std::vector<std::uint8_t> mark;
@@ -27,6 +35,10 @@ struct CodeMap {
   std::set<std::uint16_t> codeSegments;
   std::set<std::uint16_t> dataSegments;  // values the reached code puts in DS, counted from the load segment
   std::uint32_t codeEnd = 0;             // past the last reached instruction
+  bool wide = false;                     // the code is 386-era: 32-bit operands and addresses, 0Fh opcodes
+  std::vector<PortAccess> portAccesses;  // through DX, in the order reached
+  std::set<std::uint32_t> afterNoReturn;  // right after a CALL of a routine that never returns
+  bool speakerPorts = false;             // the code holds 42h or 61h as a word: a port it may put in DX
 
   // The highest code segment whose 64 KB hold `lin`: none holds it when that one does not.
   std::optional<std::uint16_t> CodeSegmentHolding(std::uint32_t lin) const {
@@ -54,6 +66,9 @@ class Descent {
     std::uint16_t cs = 0, ip = 0;
     Registers regs;
     std::uint16_t origin = 0;
+    // Reached through a word in data that looks like a code address: the
+    // path ends where it runs into bytes the code uses as data.
+    bool tentative = false;
   };
   // The code after a CALL, resumed once the callee is known to return.
   struct AfterCall {
@@ -66,6 +81,8 @@ class Descent {
     std::uint32_t at = 0;     // linear address of the table or pointer
     bool indexed = false;
     bool far = false;
+    std::uint32_t size = 2;   // bytes of one entry: 2 or 4 near, 4 or 6 far; only the low word is an offset
+    std::uint32_t stride = 2; // bytes from one entry to the next
     std::uint32_t site = 0;   // linear address of the JMP or CALL
     std::uint16_t origin = 0;
     bool list = false;        // a register loaded from it is called: a list that may hold empty slots
@@ -83,9 +100,15 @@ class Descent {
   std::int64_t classifyBudget_ = 0;  // instructions all checks of routines together may decode
   std::size_t indirectDone_ = 0;
   std::vector<bool> farPointerDone_;
+  std::set<std::uint32_t> dataPointers_;  // far pointers the code loads with LES or LDS
+  int wideInstructions_ = 0;
+  int classifyDepth_ = 0;
 
   // descent.cpp
-  void Push(std::uint16_t cs, std::uint16_t ip, const Registers& regs, std::uint16_t origin);
+  void Push(std::uint16_t cs, std::uint16_t ip, const Registers& regs, std::uint16_t origin, bool tentative = false);
+  void PortThroughDx(const Work& work, const cs_insn& insn, std::uint32_t lin);
+  void LoadFarPointer(const Work& work, const cs_insn& insn);
+  bool InDataSegment(std::uint16_t cs, std::uint32_t target) const;
   void Walk(Work work);
   bool Step(Work& work, const cs_insn& insn, std::uint32_t lin);
   void Interrupt(const Work& work, std::uint8_t number);
@@ -102,6 +125,7 @@ class Descent {
   // callees.cpp
   bool ResumeAfterCalls();
   Callee Classify(std::uint32_t callee);
+  Callee Nested(std::uint32_t callee);
   bool InlineDataEnd(const AfterCall& call, std::uint16_t& resume);
   bool ReadsReturnAddress(std::uint16_t cs, std::uint16_t ip);
 
@@ -111,6 +135,8 @@ class Descent {
   bool PlausibleCode(std::uint32_t lin) const;
   bool RoutineStart(std::uint32_t lin) const;
   bool FarPointersInData();
+  void DataThroughPointers();
+  std::optional<std::uint32_t> FarPointerTarget(std::uint32_t at) const;
 };
 
 }  // namespace analyzer

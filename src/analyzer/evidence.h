@@ -31,34 +31,21 @@ struct Reading {
 
 Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t lin);
 
-// Instructions that code seldom holds and that data read as code often makes.
-bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length);
+// Instructions that code seldom holds and that data read as code often makes,
+// in one place: by their bytes (OddInstruction, cheap, asked first; `wide`:
+// the program's code is 386-era, where 66h, 67h and 0Fh are ordinary), and
+// by what a decoded instruction does (Unlikely, asked of instructions whose
+// bytes are not odd).
+bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length, bool wide);
+bool Unlikely(const cs_insn& insn);
 
 // The instruction reads (or writes) AL, as an operand or implicitly.
 bool UsesAl(const cs_insn& insn, std::uint8_t access);
+// What the instruction after an IN (`in`) or before an OUT says of the byte
+// in AL: true when it keeps the byte read or makes the byte written as code
+// does, false when it does something else with AL, none when it leaves AL be.
+std::optional<bool> FedBy(const cs_insn& insn, bool in);
 
-// An unreached routine: it starts where code before it has ended and decodes
-// in step, its branches landing on its own instructions, to a return or jump.
-struct Routine {
-  std::uint32_t start = 0;
-  std::uint32_t end = 0;  // past its return or jump
-};
-class RoutineFinder {
- public:
-  RoutineFinder(const ProgramImage& image, Decoder& decoder, const CodeMap& map);
-  // The routine that holds the occurrence at `lin` as an instruction, with
-  // AL set right before an OUT or used right after an IN.
-  std::optional<Routine> Around(std::uint32_t lin);
-
- private:
-  static constexpr std::uint32_t BadBit = 0x80000000u;
-  const ProgramImage& image_;
-  Decoder& decoder_;
-  const CodeMap& map_;
-  std::vector<std::uint32_t> stop_;  // per byte: 0 not yet read, else Stop's answer + 1
-  std::vector<std::uint32_t> path_;
-  std::uint32_t Stop(std::uint32_t at, bool& bad);
-};
 // Port accesses back to back, at `first` and `second`, that no code makes: the
 // byte read from port 61h written to the timer, or one byte written to both ports.
 bool Senseless(const ProgramImage& image, std::uint32_t first, std::uint32_t second);
@@ -66,6 +53,11 @@ bool Senseless(const ProgramImage& image, std::uint32_t first, std::uint32_t sec
 // it (IN AL,61h then OUT 42h,AL, one byte written to both ports).
 bool SenselessNeighbours(const ProgramImage& image, const CodeMap& map, std::uint32_t lin);
 
+// Bytes of text: printable, or a line end or tab.
+bool Printable(std::uint8_t byte);
+// Three quarters of the bytes from `from` to `to` (leaving out the byte pair
+// at `skip`) are text.
+bool MostlyText(const ProgramImage& image, std::uint32_t from, std::uint32_t to, std::uint32_t skip = 0xFFFFFFFFu);
 // True when the bytes around `lin` are mostly printable text.
 bool InText(const ProgramImage& image, std::uint32_t lin);
 

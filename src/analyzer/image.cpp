@@ -65,7 +65,6 @@ ProgramImage ReadProgramImage(std::span<const std::uint8_t> file) {
   image.base = 0x100;
   // A COM program is one segment after its PSP: DOS loads no more than 65,280
   // bytes of it, and what lies past them is never code of the program.
-  constexpr std::int64_t ComMax = 0xFF00;
   image.imageSize = std::min<std::int64_t>(static_cast<std::int64_t>(file.size()), ComMax);
   if (static_cast<std::int64_t>(file.size()) > ComMax) image.note = "too large for a COM program";
   image.ip = 0x100;

@@ -10,6 +10,11 @@ namespace analyzer {
 
 enum class ProgramKind { Com, Exe };
 
+// DOS loads no more than this of a COM program: one segment after its PSP.
+inline constexpr std::int64_t ComMax = 0xFF00;
+// Nothing past the first 640 KB of an image is ever in memory to run.
+inline constexpr std::uint32_t ConventionalMemory = 0xA0000;
+
 // Addresses in the load image are linear: segment * 16 + offset, with the
 // program's segments counted from its load segment (an EXE's image starts at
 // 0000:0000; a COM image at 0000:0100, its PSP at 0000:0000).

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <sstream>
 
 #include "analyzer/reports.h"
 
@@ -38,7 +37,7 @@ class Json final : public ReportWriter {
  public:
   Json(std::ostream& out, const Analysis& layout, const std::string& name);
   void Add(const Finding& finding) override;
-  void Finish() override;
+  void Finish(const std::vector<DxAccess>& dxAccesses) override;
 };
 
 Json::Json(std::ostream& out, const Analysis& layout, const std::string& name) : ReportWriter(out) {
@@ -77,7 +76,7 @@ void Json::Add(const Finding& finding) {
   any_ = true;
 }
 
-void Json::Finish() {
+void Json::Finish(const std::vector<DxAccess>& dxAccesses) {
   Value methods = Value::array();
   for (int method = 1; method <= MethodCount; ++method) {
     const MethodCounts& counts = tally_.Of(method);
@@ -87,21 +86,21 @@ void Json::Finish() {
                        {"not_instructions", counts.notReal},
                        {"unsure", counts.unsure}});
   }
-  out_ << (any_ ? "\n  ]" : "]") << ",\n  \"methods\": " << Dumped(methods, 2) << "\n}\n";
+  Value dx = Value::array();
+  for (const DxAccess& access : dxAccesses)
+    dx.push_back({{"offset", access.offset},
+                  {"address", access.address},
+                  {"instruction", access.instruction},
+                  {"port", access.port.empty() ? Value(nullptr) : Value(access.port)}});
+  out_ << (any_ ? "\n  ]" : "]") << ",\n  \"dx_accesses\": " << Dumped(dx, 2);
+  if (!dxAccesses.empty()) out_ << ",\n  \"dx_note\": " << Quoted(DxSummary(dxAccesses.size()));
+  out_ << ",\n  \"methods\": " << Dumped(methods, 2) << "\n}\n";
 }
 
 }  // namespace
 
 std::unique_ptr<ReportWriter> JsonWriter(std::ostream& out, const Analysis& layout, const std::string& name) {
   return std::make_unique<Json>(out, layout, name);
-}
-
-std::string JsonReport(const Analysis& analysis, const std::string& name) {
-  std::ostringstream out;
-  Json json(out, analysis, name);
-  for (const Finding& finding : analysis.findings) json.Add(finding);
-  json.Finish();
-  return out.str();
 }
 
 }  // namespace analyzer

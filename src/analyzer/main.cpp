@@ -79,15 +79,14 @@ int ScanOne(const Options& options) {
   }
   // The findings go out as they are judged; the MAK file needs only their verdicts.
   const analyzer::Analysis layout = analyzer::DescribeProgram(bytes);
-  analyzer::Analysis verdicts = layout;
+  analyzer::MakVerdicts verdicts;
   const auto report = options.json ? analyzer::JsonWriter(std::cout, layout, name)
                                    : analyzer::TableWriter(std::cout, layout, name);
-  analyzer::JudgeOccurrences(bytes, !options.brief || options.json, [&](analyzer::Finding&& finding) {
+  const auto dxAccesses = analyzer::JudgeOccurrences(bytes, !options.brief || options.json, [&](analyzer::Finding&& finding) {
     report->Add(finding);
-    if (!options.mak.empty())
-      verdicts.findings.push_back({finding.method, finding.changeNumber, finding.offset, {}, finding.verdict, {}, {}});
+    if (!options.mak.empty()) verdicts.Add(finding);
   });
-  report->Finish();
+  report->Finish(dxAccesses);
   int status = ExitOk;
   if (!options.mak.empty()) {
     // Through a link to a MAK file, the file it names is replaced, not the link.
@@ -97,7 +96,7 @@ int ScanOne(const Options& options) {
       const std::filesystem::path named = std::filesystem::weakly_canonical(target, code);
       if (!code) target = named;
     }
-    const std::string failure = platform::ReplaceFile(target.string(), analyzer::MakFile(verdicts, name));
+    const std::string failure = platform::ReplaceFile(target.string(), verdicts.Text(name, layout.packer, dxAccesses));
     if (!failure.empty()) {
       status = Fail(options.mak + ": cannot be written (" + failure + ")");
     } else if (!options.json) {

@@ -5,17 +5,14 @@
 #include <vector>
 
 #include "analyzer/reports.h"
+#include "engine/mak_text.h"
 
 namespace analyzer {
 namespace {
 
-// The reader keeps at most this many numbers of a list, each as 16 bits.
-constexpr std::size_t ListMax = 255;
-constexpr std::int64_t NumberMax = 0xFFFF;
-
 bool Listable(const std::vector<std::int64_t>& numbers) {
-  return numbers.size() <= ListMax &&
-         std::all_of(numbers.begin(), numbers.end(), [](std::int64_t n) { return n <= NumberMax; });
+  return numbers.size() <= static_cast<std::size_t>(MakListMax) &&
+         std::all_of(numbers.begin(), numbers.end(), [](std::int64_t n) { return n <= MakNumberMax; });
 }
 
 std::string Joined(const std::vector<std::int64_t>& numbers) {
@@ -32,54 +29,69 @@ std::string Printable(const std::string& name) {
   return text;
 }
 
+// Past this many, unsure occurrences are counted, not named one by one.
+constexpr std::size_t NotesMax = 200;
+
 }  // namespace
 
-std::string MakFile(const Analysis& analysis, const std::string& name) {
+void MakVerdicts::Add(const Finding& finding) {
+  if (finding.method < 1 || finding.method > MethodCount) return;
+  Method& method = methods_[static_cast<std::size_t>(finding.method - 1)];
+  (finding.verdict == Verdict::Instruction ? method.chosen : method.others).push_back(finding.changeNumber);
+  if (finding.verdict == Verdict::Unsure && ++method.unsure <= NotesMax)
+    method.notes.push_back("; unsure, not converted: m" + std::to_string(finding.method) + " No. " +
+                           std::to_string(finding.changeNumber) + " at file offset " + std::to_string(finding.offset));
+}
+
+std::string MakVerdicts::Text(const std::string& name, const std::string& packer,
+                              const std::vector<DxAccess>& dxAccesses) const {
   std::vector<std::string> lines;
   lines.push_back("; relso-scan: which occurrences of " + Printable(name) + " are converted, by Change No.");
-  if (!analysis.packer.empty())
-    lines.push_back("; packed with " + analysis.packer + ": unpack the program first; nothing is converted");
+  if (!packer.empty()) lines.push_back("; packed with " + packer + ": unpack the program first; nothing is converted");
   std::vector<std::string> notes;
-  // Past this many, unsure occurrences are counted, not named one by one.
-  constexpr std::size_t NotesMax = 200;
-  for (int method = 1; method <= MethodCount; ++method) {
-    std::size_t unsure = 0;
-    std::vector<std::int64_t> chosen;
-    std::vector<std::int64_t> others;
-    for (const Finding& finding : analysis.findings) {
-      if (finding.method != method) continue;
-      (finding.verdict == Verdict::Instruction ? chosen : others).push_back(finding.changeNumber);
-      if (finding.verdict == Verdict::Unsure && ++unsure <= NotesMax)
-        notes.push_back("; unsure, not converted: m" + std::to_string(method) + " No. " +
-                        std::to_string(finding.changeNumber) + " at file offset " + std::to_string(finding.offset));
-    }
-    if (unsure > NotesMax)
-      notes.push_back("; and " + std::to_string(unsure - NotesMax) + " more unsure occurrences of m" +
-                      std::to_string(method) + ", not converted");
-    const std::string entry = "m" + std::to_string(method);
+  for (int number = 1; number <= MethodCount; ++number) {
+    const Method& method = methods_[static_cast<std::size_t>(number - 1)];
+    notes.insert(notes.end(), method.notes.begin(), method.notes.end());
+    if (method.unsure > NotesMax)
+      notes.push_back("; and " + std::to_string(method.unsure - NotesMax) + " more unsure occurrences of m" +
+                      std::to_string(number) + ", not converted");
+    const std::string entry = "m" + std::to_string(number);
     // Every list ends right after its last number: the reader runs a list on past a line end that follows a blank.
-    if (chosen.empty()) {
+    if (method.chosen.empty()) {
       lines.push_back(entry + " -");
-    } else if (others.empty()) {
+    } else if (method.others.empty()) {
       lines.push_back(entry + " S 0");  // 0 is no Change No.: every occurrence is converted
-    } else if (Listable(chosen)) {
-      lines.push_back(entry + " X" + Joined(chosen));
-    } else if (Listable(others)) {
-      lines.push_back(entry + " S" + Joined(others));
+    } else if (Listable(method.chosen)) {
+      lines.push_back(entry + " X" + Joined(method.chosen));
+    } else if (Listable(method.others)) {
+      lines.push_back(entry + " S" + Joined(method.others));
     } else {
       // Neither list fits: convert the first instructions that can be listed, never a non-instruction.
       std::vector<std::int64_t> first;
-      for (const std::int64_t number : chosen)
-        if (number <= NumberMax && first.size() < ListMax) first.push_back(number);
-      lines.push_back("; only " + std::to_string(first.size()) + " of the " + std::to_string(chosen.size()) +
-                      " instructions of m" + std::to_string(method) + " fit in a list");
+      for (const std::int64_t n : method.chosen)
+        if (n <= MakNumberMax && first.size() < static_cast<std::size_t>(MakListMax)) first.push_back(n);
+      lines.push_back("; only " + std::to_string(first.size()) + " of the " + std::to_string(method.chosen.size()) +
+                      " instructions of m" + std::to_string(number) + " fit in a list");
       lines.push_back(first.empty() ? entry + " -" : entry + " X" + Joined(first));
     }
   }
   lines.insert(lines.end(), notes.begin(), notes.end());
+  // Sounds made through DX stay on the speaker: the file says so, and where.
+  if (!dxAccesses.empty()) {
+    lines.push_back("; " + DxSummary(dxAccesses.size()));
+    for (const DxAccess& access : dxAccesses)
+      lines.push_back("; " + access.instruction + " at " + access.address + ", file offset " +
+                      std::to_string(access.offset) + ", DX " + (access.port.empty() ? "not known" : access.port));
+  }
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
+}
+
+std::string MakFile(const Analysis& analysis, const std::string& name) {
+  MakVerdicts verdicts;
+  for (const Finding& finding : analysis.findings) verdicts.Add(finding);
+  return verdicts.Text(name, analysis.packer, analysis.dxAccesses);
 }
 
 }  // namespace analyzer

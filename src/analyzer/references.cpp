@@ -3,6 +3,7 @@
 
 #include "analyzer/descent.h"
 #include "analyzer/evidence.h"
+#include "analyzer/routines.h"
 
 namespace analyzer {
 namespace {
@@ -22,75 +23,95 @@ bool Descent::ResolveIndirect() {
       continue;
     }
     // One pointer: the word the code stored there, or the one the file holds.
+    const std::uint32_t segmentAt = site.at + site.size - 2;
     std::uint16_t cs = site.cs;
     std::uint16_t ip = 0;
     bool stored = false;
     if (const auto word = stored_.find(site.at); word != stored_.end()) {
+      // A segment the code stored there (MOV [CS:x],DS) is no offset of code.
+      if (word->second.relative) continue;
       ip = word->second.value;
       stored = true;
       if (site.far) {
-        const auto segment = stored_.find(site.at + 2);
+        const auto segment = stored_.find(segmentAt);
         if (segment == stored_.end() || !segment->second.relative) continue;
         cs = segment->second.value;
       }
-    } else if (image_.Contains(site.at, site.far ? 4 : 2)) {
+    } else if (image_.Contains(site.at, site.size) && !map_.Is(image_, site.at, Start | Interior) &&
+               !map_.Is(image_, site.at + site.size - 1, Start | Interior)) {
+      // A word of the file is a pointer only outside the code: bytes of
+      // instructions read where the code's DS is not known are none.
       ip = image_.Word(site.at);
       if (site.far) {
-        if (image_.kind != ProgramKind::Exe || !image_.Relocated(site.at + 2)) continue;
-        cs = image_.Word(site.at + 2);
+        if (image_.kind != ProgramKind::Exe || !image_.Relocated(segmentAt)) continue;
+        cs = image_.Word(segmentAt);
       }
     } else {
       continue;
     }
-    if (!stored && !PlausibleCode(LinearOf(cs, ip))) continue;
-    if (image_.Contains(site.at)) MarkData(site.at, site.far ? 4 : 2, "code address used by the jump or call at " + user);
+    const std::uint32_t target = LinearOf(cs, ip);
+    if (!stored && (!PlausibleCode(target) || InDataSegment(cs, target))) continue;
+    if (image_.Contains(site.at)) MarkData(site.at, site.size, "code address used by the jump or call at " + user);
     Push(cs, ip, Registers{}, Reason("reached through the code address stored at " + Where(site.cs, static_cast<std::uint16_t>(site.at - site.cs * 16u)) +
-                                     " and used at " + user));
+                                     " and used at " + user), !stored);
   }
   return work_.size() != before;
 }
 
-// Reads entries while they point at plausible code; the table's words are data.
+// Reads entries while they point at plausible code of the code segment; the table's words are data.
 bool Descent::ReadTable(const Indirect& site) {
-  const std::uint32_t size = site.far ? 4 : 2;
   const std::uint16_t userCs = map_.segment[site.site - image_.base];
   const std::string user = Where(userCs, static_cast<std::uint16_t>(site.site - userCs * 16u));
   bool any = false;
   std::uint32_t first = site.at;
   for (int i = 0; i < TableMax; ++i) {
-    const std::uint32_t entry = site.at + static_cast<std::uint32_t>(i) * size;
-    if (!image_.Contains(entry, size) || map_.Is(image_, entry, Start | Interior) ||
-        map_.Is(image_, entry + size - 1, Start | Interior))
+    const std::uint32_t entry = site.at + static_cast<std::uint32_t>(i) * site.stride;
+    if (!image_.Contains(entry, site.size) || map_.Is(image_, entry, Start | Interior) ||
+        map_.Is(image_, entry + site.size - 1, Start | Interior))
       break;
     std::uint16_t cs = site.cs;
     const std::uint16_t ip = image_.Word(entry);
+    const std::uint32_t segmentAt = entry + site.size - 2;
     // An empty slot in a list of routines (a C start-up's skips them) is no end of it.
-    if (site.list && ip == 0 && i > 0 && (!site.far || image_.Word(entry + 2) == 0)) continue;
+    if (site.list && ip == 0 && i > 0 && (!site.far || image_.Word(segmentAt) == 0)) continue;
     if (site.far) {
-      if (image_.kind != ProgramKind::Exe || !image_.Relocated(entry + 2)) break;
-      cs = image_.Word(entry + 2);
+      if (image_.kind != ProgramKind::Exe || !image_.Relocated(segmentAt)) break;
+      cs = image_.Word(segmentAt);
+    } else if (site.size == 4 && image_.Word(entry + 2) != 0) {
+      // A 32-bit near code address in a real-mode program has a zero high word.
+      break;
     }
     const std::uint32_t target = LinearOf(cs, ip);
-    const bool inTable = target >= first && target < entry + size;
+    const bool inTable = target >= first && target < entry + site.size;
     // Past the first entry, each must also look like the start of a routine
     // or a case: a table read on into the data after it soon fails this.
-    if (inTable || !PlausibleCode(target) || (i > 0 && !RoutineStart(target))) {
+    // An entry that points into a data segment past the code ends the table.
+    if (inTable || !PlausibleCode(target) || InDataSegment(cs, target) || (i > 0 && !RoutineStart(target))) {
       // A table indexed from 1 begins one entry after the address the code names.
       if (i == 0) {
-        first = entry + size;
+        first = entry + site.stride;
         continue;
       }
       break;
     }
-    MarkData(entry, size, "table of code addresses used by the jump or call at " + user);
+    MarkData(entry, site.size, "table of code addresses used by the jump or call at " + user);
     Push(cs, ip, Registers{}, Reason("reached through the table at " + Where(cs, static_cast<std::uint16_t>(site.at - cs * 16u)) +
-                                     " used by the jump or call at " + user));
+                                     " used by the jump or call at " + user), true);
     any = true;
   }
   return any;
 }
 
-// The first instructions from there read as code (nothing undecodable, none
+// A segment the code loads into DS lies above the code segment `cs` and
+// holds `target`: a word that points there is no code address.
+bool Descent::InDataSegment(std::uint16_t cs, std::uint32_t target) const {
+  if (map_.Is(image_, target, Start)) return false;
+  for (const std::uint16_t ds : map_.dataSegments)
+    if (ds > cs && map_.codeSegments.count(ds) == 0 && ds * 16u <= target) return true;
+  return false;
+}
+
+// The first instructions from there, up to a return or jump, read as code (nothing undecodable, none
 // of the kinds data makes, not text), and no earlier finding says it is data
 // or inside an instruction.
 bool Descent::PlausibleCode(std::uint32_t lin) const {
@@ -101,47 +122,69 @@ bool Descent::PlausibleCode(std::uint32_t lin) const {
   std::uint32_t at = lin;
   for (int i = 0; i < 6; ++i) {
     const int length = decoder_.Length(at);
-    if (length == 0 || OddInstruction(image_, at, length)) return false;
-    if (map_.Is(image_, at, Start)) return true;
+    if (length == 0 || OddInstruction(image_, at, length, map_.wide)) return false;
+    // A return or jump ends the reading: what follows it is another matter.
+    if (map_.Is(image_, at, Start) || decoder_.Transfer(at)) return true;
     at += static_cast<std::uint32_t>(length);
     if (!image_.Contains(at)) return i > 0;
   }
   return true;
 }
 
-// Code begins there, or the instruction before it ends the code before:
-// a return, a jump, an interrupt return.
+// Code begins there, or code before it has ended there.
 bool Descent::RoutineStart(std::uint32_t lin) const {
-  if (map_.Is(image_, lin, Start)) return true;
-  for (std::uint32_t back = 1; back <= 5 && lin >= image_.base + back; ++back) {
-    const std::uint32_t at = lin - back;
-    if (decoder_.Length(at) != static_cast<int>(back)) continue;
-    const std::uint16_t cs = map_.Is(image_, at, Start) ? map_.segment[at - image_.base] : static_cast<std::uint16_t>(at >> 4);
-    const cs_insn* insn = decoder_.At(cs, static_cast<std::uint16_t>(at - cs * 16u));
-    if (insn != nullptr && (IsReturn(*insn) || IsJump(*insn))) return true;
-  }
-  return false;
+  return map_.Is(image_, lin, Start) || EntryAt(image_, decoder_, map_, lin) != Entry::None;
 }
 
 // A relocated segment word outside the code, with an offset before it, is a
-// far pointer; one into a segment that holds code is a further entry point.
+// far pointer; one into a segment that holds code is a further entry point,
+// unless the code loads it with LES or LDS to reach data through it.
 bool Descent::FarPointersInData() {
   const std::size_t before = work_.size();
   for (std::size_t i = 0; i < image_.relocations.size(); ++i) {
     if (farPointerDone_[i]) continue;
     const std::uint32_t at = image_.relocations[i];
     if (at < 2 || !image_.Contains(at - 2, 4) || map_.Is(image_, at - 2, Start | Interior) ||
-        map_.Is(image_, at, Start | Interior) || map_.Is(image_, at + 1, Start | Interior))
+        map_.Is(image_, at, Start | Interior) || map_.Is(image_, at + 1, Start | Interior) ||
+        dataPointers_.count(at - 2) != 0)
       continue;
     const std::uint16_t cs = image_.Word(at);
     const std::uint16_t ip = image_.Word(at - 2);
-    if (map_.codeSegments.count(cs) == 0 || !PlausibleCode(LinearOf(cs, ip))) continue;
+    const std::uint32_t target = LinearOf(cs, ip);
+    if (map_.codeSegments.count(cs) == 0 || !PlausibleCode(target) || InDataSegment(cs, target)) continue;
     farPointerDone_[i] = true;
     MarkData(at - 2, 4, "far pointer to code");
     Push(cs, ip, Registers{}, Reason("reached through the relocated far pointer at file offset " +
-                                     std::to_string(image_.FileOffset(at - 2))));
+                                     std::to_string(image_.FileOffset(at - 2))), true);
   }
   return work_.size() != before;
+}
+
+// Where the far pointer at `at` points: the words the code stored there, or
+// the file's words with a segment the loader relocates.
+std::optional<std::uint32_t> Descent::FarPointerTarget(std::uint32_t at) const {
+  const auto offset = stored_.find(at);
+  const auto segment = stored_.find(at + 2);
+  if (offset != stored_.end() && segment != stored_.end() && segment->second.relative)
+    return LinearOf(segment->second.value, offset->second.value);
+  if (image_.Contains(at, 4) && image_.kind == ProgramKind::Exe && image_.Relocated(at + 2))
+    return LinearOf(image_.Word(at + 2), image_.Word(at));
+  return std::nullopt;
+}
+
+// What a far pointer loaded with LES or LDS points at is data, up to the
+// next code or data found: the bytes the code reads or writes through it.
+void Descent::DataThroughPointers() {
+  constexpr std::uint32_t Reach = 1024;
+  for (const std::uint32_t at : dataPointers_) {
+    const auto target = FarPointerTarget(at);
+    if (!target || !image_.Contains(*target) || map_.Is(image_, *target, Start | Interior)) continue;
+    std::uint32_t end = *target;
+    while (end - *target < Reach && image_.Contains(end) && !map_.Is(image_, end, Start | Interior)) ++end;
+    const std::uint16_t cs = static_cast<std::uint16_t>(at >> 4);
+    MarkData(*target, end - *target, "data reached through the far pointer at " + Where(cs, static_cast<std::uint16_t>(at - cs * 16u)) +
+                                          " that the code loads with LES or LDS");
+  }
 }
 
 }  // namespace analyzer

@@ -111,6 +111,13 @@ void Registers::Remember(const cs_x86_op& dest, const cs_x86_op& src) {
   table_[slot.index] = LinearOf(seg->value, offset) + 1;
 }
 
+Registers Registers::Called(bool far) const {
+  Registers callee = *this;
+  callee.Push(std::nullopt);
+  if (far) callee.Push(std::nullopt);
+  return callee;
+}
+
 std::optional<Known> Registers::Top() const {
   return depth_ > 0 ? stack_[static_cast<std::size_t>(depth_ - 1)] : std::nullopt;
 }
@@ -171,6 +178,17 @@ void Registers::Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage&
         }
       }
       return;
+    case X86_INS_MOVZX:
+      // 386-era code widens bytes and words into 32-bit registers: the low word is what real mode uses.
+      if (dest != nullptr && src != nullptr && dest->type == X86_OP_REG) {
+        if (auto value = Source(insn, *src, lin, image)) {
+          Set(dest->reg, {value->value, false});
+        } else {
+          Forget(dest->reg);
+        }
+        return;
+      }
+      break;
     case X86_INS_XOR:
     case X86_INS_SUB:
       if (dest != nullptr && src != nullptr && dest->type == X86_OP_REG && src->type == X86_OP_REG &&

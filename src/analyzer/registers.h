@@ -28,6 +28,9 @@ class Registers {
   void Forget(x86_reg reg);
   // Applies what the instruction at `lin` does to the registers it writes.
   void Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage& image);
+  // The registers at the start of a routine a CALL reaches: the return
+  // address (two words for a far CALL) on top of what the caller pushed.
+  Registers Called(bool far) const;
   // The value a RET would take off the stack.
   std::optional<Known> Top() const;
   // The value `depth` words under it (0: the top itself).

@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "analyzer/analyzer.h"
 
@@ -31,12 +32,12 @@ class Tally {
 
 // A report written as the findings come, so that it never holds them all:
 // made with the program's layout, given each finding in file order, finished
-// with the counts per method.
+// with the counts per method and the speaker accesses through DX.
 class ReportWriter {
  public:
   virtual ~ReportWriter() = default;
   virtual void Add(const Finding& finding) = 0;
-  virtual void Finish() = 0;
+  virtual void Finish(const std::vector<DxAccess>& dxAccesses) = 0;
 
  protected:
   explicit ReportWriter(std::ostream& out) : out_(out) {}
@@ -50,11 +51,27 @@ std::unique_ptr<ReportWriter> TableWriter(std::ostream& out, const Analysis& lay
 // JSON for tools; the counts per method follow the occurrences.
 std::unique_ptr<ReportWriter> JsonWriter(std::ostream& out, const Analysis& layout, const std::string& name);
 
-void PrintTable(std::ostream& out, const Analysis& analysis, const std::string& name);
-std::string JsonReport(const Analysis& analysis, const std::string& name);
-// A DOS text file (CR LF) that makes relso convert exactly the occurrences judged instructions.
+// A DOS text file (CR LF) that makes relso convert exactly the occurrences
+// judged instructions, written from the verdicts alone, gathered as they come:
+// a few bytes a finding.
+class MakVerdicts {
+ public:
+  void Add(const Finding& finding);
+  std::string Text(const std::string& name, const std::string& packer, const std::vector<DxAccess>& dxAccesses) const;
+
+ private:
+  struct Method {
+    std::vector<std::int64_t> chosen, others;  // change numbers of instructions, and of the rest
+    std::size_t unsure = 0;
+    std::vector<std::string> notes;  // the first unsure ones, named
+  };
+  std::array<Method, MethodCount> methods_{};
+};
 std::string MakFile(const Analysis& analysis, const std::string& name);
-// One line for a program of a collection: format, packer, and real / not / unsure per method.
+// What becomes of the sounds made through DX, said once for every report.
+std::string DxSummary(std::size_t count);
+// One line for a program of a collection: format, packer, real / not / unsure
+// per method, and the speaker accesses through DX.
 std::string SummaryLine(const Analysis& analysis, const std::string& name);
 
 }  // namespace analyzer

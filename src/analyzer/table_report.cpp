@@ -35,7 +35,7 @@ class Table final : public ReportWriter {
  public:
   Table(std::ostream& out, const Analysis& layout, const std::string& name);
   void Add(const Finding& finding) override;
-  void Finish() override;
+  void Finish(const std::vector<DxAccess>& dxAccesses) override;
 };
 
 Table::Table(std::ostream& out, const Analysis& layout, const std::string& name) : ReportWriter(out) {
@@ -64,17 +64,24 @@ void Table::Add(const Finding& finding) {
   for (const std::string& line : finding.context) out_ << "      " << line << "\n";
 }
 
-void Table::Finish() {
+void Table::Finish(const std::vector<DxAccess>& dxAccesses) {
   if (!any_) {
     out_ << "no occurrences of OUT 42h,AL, OUT 61h,AL or IN AL,61h\n";
-    return;
+  } else {
+    out_ << "\n";
+    for (int method = 1; method <= MethodCount; ++method) {
+      const MethodCounts& counts = tally_.Of(method);
+      out_ << Format("m%d %-10s  instructions %d, not %d, unsure %d\n", method, MethodName(method), counts.real,
+                     counts.notReal, counts.unsure);
+    }
   }
-  out_ << "\n";
-  for (int method = 1; method <= MethodCount; ++method) {
-    const MethodCounts& counts = tally_.Of(method);
-    out_ << Format("m%d %-10s  instructions %d, not %d, unsure %d\n", method, MethodName(method), counts.real,
-                   counts.notReal, counts.unsure);
-  }
+  if (dxAccesses.empty()) return;
+  out_ << "\nThrough DX     File offset  Address    Port in DX\n";
+  for (const DxAccess& access : dxAccesses)
+    out_ << Format("   %-10s  %08llXh    %-9s  %s\n", access.instruction.c_str(),
+                   static_cast<unsigned long long>(access.offset), access.address.c_str(),
+                   access.port.empty() ? "not known here, may be 42h or 61h" : access.port.c_str());
+  out_ << DxSummary(dxAccesses.size()) << "\n";
 }
 
 }  // namespace
@@ -83,10 +90,9 @@ std::unique_ptr<ReportWriter> TableWriter(std::ostream& out, const Analysis& lay
   return std::make_unique<Table>(out, layout, name);
 }
 
-void PrintTable(std::ostream& out, const Analysis& analysis, const std::string& name) {
-  Table table(out, analysis, name);
-  for (const Finding& finding : analysis.findings) table.Add(finding);
-  table.Finish();
+std::string DxSummary(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " speaker access" : " speaker accesses") +
+         " through DX: no method converts OUT DX,AL or IN AL,DX, so the sounds made through DX stay on the PC speaker";
 }
 
 std::string SummaryLine(const Analysis& analysis, const std::string& name) {
@@ -95,6 +101,8 @@ std::string SummaryLine(const Analysis& analysis, const std::string& name) {
     const MethodCounts counts = CountsOf(analysis, method);
     text += Format("  m%d %3d/%d/%d", method, counts.real, counts.notReal, counts.unsure);
   }
+  // Sounds through DX stay on the speaker: said where there are any.
+  if (!analysis.dxAccesses.empty()) text += Format("  dx %d", static_cast<int>(analysis.dxAccesses.size()));
   return text + "  " + name;
 }
 

@@ -30,13 +30,13 @@ int MethodDigit(MakText& text) {
 }
 
 // The letter of an entry and, for S and X, its list of change numbers.
-void ReadSelection(MakText& text, std::uint16_t (&list)[256]) {
+void ReadSelection(MakText& text, std::uint16_t (&list)[MakListMax + 1]) {
   std::uint8_t letter = 0;
   do letter = text.NextChar();
   while (!IsLetter(letter) && !text.AtEof());
   list[0] = letter;
   if (letter == '+' || letter == '-') return;
-  for (int entry = 1; entry <= 255; ++entry) {
+  for (int entry = 1; entry <= MakListMax; ++entry) {
     const MakNumber number = text.ReadNumber();
     list[entry] = static_cast<std::uint16_t>(static_cast<std::uint32_t>(number.value));
     if (number.malformed || text.AtEol()) break;
@@ -120,7 +120,7 @@ void ReadMakText(MakText& text) {
     if (text.AtEof()) return;  // an "m" just before the end starts nothing
     const int digit = MethodDigit(text);
     if (digit == 0) return;
-    std::uint16_t list[256] = {};
+    std::uint16_t list[MakListMax + 1] = {};
     ReadSelection(text, list);
     // There is no fourth method: its entry is read and applies to nothing.
     if (Method* method = MethodNumber(digit)) {

@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
+// What one list of change numbers holds: at most this many numbers, each
+// kept as 16 bits. The reader keeps no more; a writer lists no more.
+inline constexpr int MakListMax = 255;
+inline constexpr std::int64_t MakNumberMax = 0xFFFF;
+
 struct MakNumber {
   std::int32_t value;
   bool malformed;

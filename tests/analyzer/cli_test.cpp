@@ -116,6 +116,50 @@ TEST(CommandLine, AComProgramEndsWhereDosStopsLoadingIt) {
   EXPECT_EQ(report["methods"][1]["not_instructions"], 1);
 }
 
+// Show that speaker accesses through DX are named in the table, in JSON and in
+// the MAK file, each with its address and what DX holds (not known where it
+// comes from a variable), that another device's port is left out, and that
+// the report says they stay on the speaker. MOV DX,61h / IN AL,DX / OR AL,3 / OUT DX,AL,
+// then MOV DX,[port] / OUT DX,AL (DX not known), MOV DX,3C8h / OUT DX,AL
+// (another device), INT 20h; port DW 61h.
+TEST(Report, NamesTheSpeakerAccessesThroughDx) {
+  TempDir dir;
+  WriteBytes(dir / "DX.COM", std::string("\xBA\x61\x00\xEC\x0C\x03\xEE\x8B\x16\x14\x01\xEE\xBA\xC8\x03\xEE"
+                                         "\xCD\x20\x90\x90\x61\x00", 22));
+  const RunResult table = RunBinary(dir.path(), ScanBinary, {"DX.COM", "--brief", "--mak", "DX.MAK"});
+  ASSERT_EQ(table.exitCode, 0) << table.errors;
+  const std::string summary =
+      "3 speaker accesses through DX: no method converts OUT DX,AL or IN AL,DX, so the sounds made through DX stay "
+      "on the PC speaker";
+  EXPECT_EQ(table.output,
+            "DX.COM: COM, 22 bytes, entry 0000:0100\n"
+            "no occurrences of OUT 42h,AL, OUT 61h,AL or IN AL,61h\n"
+            "\n"
+            "Through DX     File offset  Address    Port in DX\n"
+            "   IN AL,DX    00000003h    0000:0103  61h\n"
+            "   OUT DX,AL   00000006h    0000:0106  61h\n"
+            "   OUT DX,AL   0000000Bh    0000:010B  not known here, may be 42h or 61h\n" +
+                summary + "\n"
+            "\n"
+            "MAK file written: DX.MAK\n"
+            "convert with:  relso DX.COM NEWNAME DX.MAK\n");
+  EXPECT_EQ(ReadBytes(dir / "DX.MAK"),
+            "; relso-scan: which occurrences of DX.COM are converted, by Change No.\r\n"
+            "m1 -\r\nm2 -\r\nm3 -\r\n"
+            "; " + summary + "\r\n"
+            "; IN AL,DX at 0000:0103, file offset 3, DX 61h\r\n"
+            "; OUT DX,AL at 0000:0106, file offset 6, DX 61h\r\n"
+            "; OUT DX,AL at 0000:010B, file offset 11, DX not known\r\n");
+  const RunResult json = RunBinary(dir.path(), ScanBinary, {"DX.COM", "--json"});
+  ASSERT_EQ(json.exitCode, 0) << json.errors;
+  const auto report = nlohmann::json::parse(json.output);
+  ASSERT_EQ(report["dx_accesses"].size(), 3u);
+  EXPECT_EQ(report["dx_accesses"][1],
+            nlohmann::json({{"offset", 6}, {"address", "0000:0106"}, {"instruction", "OUT DX,AL"}, {"port", "61h"}}));
+  EXPECT_TRUE(report["dx_accesses"][2]["port"].is_null());
+  EXPECT_EQ(report["dx_note"], summary);
+}
+
 // Show that a folder is searched by content: an MZ file under any name, a .COM by its name; each program gets one line.
 TEST(Collection, OneLinePerProgramFoundByContent) {
   TempDir dir;

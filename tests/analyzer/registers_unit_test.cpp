@@ -1,4 +1,4 @@
-// What the descent knows of registers: a memory operand's segment, and segments followed through constants.
+// What the descent knows of registers: a memory operand's segment, segments followed through constants; branch targets in reports.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +42,31 @@ TEST(MemorySegment, BpAndSpBasedUseSsAnOverrideWins) {
   }
 }
 
+// Reports write branch targets as 16-bit code has them: a near one as an
+// offset, wrapping below 0; a far one as segment:offset.
+TEST(DecoderText, BranchTargetsAsSixteenBitCodeHasThem) {
+  const struct {
+    const char* name;
+    std::string code;
+    const char* text;
+  } rows[] = {
+      {"jo back", "\x70\xE0", "jo 0xe2"},
+      {"jmp below 0", "\xE9\xF0\xFE", "jmp 0xfff3"},
+      {"call back", "\xE8\x10\xFE", "call 0xff13"},
+      {"jmp ahead", "\xEB\x10", "jmp 0x112"},
+      {"call far", "\x9A\xF2\xC6\xE6\x61", "lcall 0x61e6:0xc6f2"},
+      {"jmp far", "\xEA\x81\xE6\x42\x7D", "ljmp 0x7d42:0xe681"},
+      {"in al,61h", "\xE4\x61", "in al, 0x61"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto bytes = Bytes(row.code);
+    const ProgramImage image = ReadProgramImage(bytes);
+    Decoder decoder(image);
+    EXPECT_EQ(decoder.Text(0, 0x100), row.text);
+  }
+}
+
 // Show that DS set from CS plus a constant, as C start-up code does, stays a
 // segment of the program, and that other arithmetic keeps plain numbers plain.
 TEST(Registers, FollowSegmentsThroughConstants) {
@@ -76,6 +101,42 @@ TEST(Registers, FollowSegmentsThroughConstants) {
   // BX was loaded from DS:SI: a table there, not a known value.
   EXPECT_FALSE(regs.Get(X86_REG_BX).has_value());
   EXPECT_EQ(regs.TableOf(X86_REG_BX), std::optional<std::uint32_t>(0xCE * 16u + 6));
+}
+
+// Show that 386-era code keeps what real mode uses in the low word of its
+// 32-bit registers (MOV EDX,61h / MOVZX EAX,DL), and that a routine a CALL
+// reaches finds the return address on top of its stack, not the word the
+// caller pushed before the CALL.
+TEST(Registers, FollowWideRegistersAndTheReturnAddress) {
+  const std::string code = std::string("\x66\xBA\x61\x00\x00\x00"  // mov edx,61h
+                                       "\x66\x0F\xB6\xC2"          // movzx eax,dl
+                                       "\x68\x34\x12",              // push 1234h
+                                       13);
+  const auto bytes = Bytes(code);
+  const ProgramImage image = ReadProgramImage(bytes);
+  Decoder decoder(image);
+  Registers regs = Registers::AtEntry(image);
+  for (std::uint16_t ip = 0x100; ip < 0x100 + code.size();) {
+    const cs_insn* insn = decoder.At(0, ip);
+    ASSERT_NE(insn, nullptr);
+    const std::uint16_t size = insn->size;
+    regs.Step(*insn, ip, image);
+    ip = static_cast<std::uint16_t>(ip + size);
+  }
+  ASSERT_TRUE(regs.Get(X86_REG_DX).has_value());
+  EXPECT_EQ(regs.Get(X86_REG_DX)->value, 0x61);
+  ASSERT_TRUE(regs.Get(X86_REG_AX).has_value());
+  EXPECT_EQ(regs.Get(X86_REG_AX)->value, 0x61);
+  ASSERT_TRUE(regs.Top().has_value());
+  EXPECT_EQ(regs.Top()->value, 0x1234);
+  for (const bool far : {false, true}) {
+    SCOPED_TRACE(far ? "far" : "near");
+    const Registers callee = regs.Called(far);
+    EXPECT_FALSE(callee.Top().has_value());
+    const auto pushed = callee.Below(far ? 2 : 1);
+    ASSERT_TRUE(pushed.has_value());
+    EXPECT_EQ(pushed->value, 0x1234);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 ; Short speaker routines that nothing calls, each with nothing speaker-like
 ; around it: real code, so converted. One starts right after a version
-; string's terminating zero. Data that merely decodes is left alone.
+; string's terminating zero, one right after lookalike data words (the
+; keyboard's acknowledge). Data that merely decodes is left alone.
 %include "speaker.inc"
     org 100h
 start:
@@ -47,5 +48,15 @@ refresh_wait:
     db 0, 0E6h, 42h, 0C3h          ; OUT 42h,AL with nothing setting AL, then RET
     dw 61E4h, 42E6h, 61E6h         ; port accesses back to back that no code makes
     db 0E6h, 61h, 0E4h, 61h, 0E6h, 42h
+    ret
+    dw 61E4h, 42E6h, 61E6h, 1234h
+kbd_ack_near:
+    IN61
+    mov ah, al
+    or al, 80h
+    OUT61
+    xchg ah, al
+    OUT61
+    ret
 saved:
     db 0
