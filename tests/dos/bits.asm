@@ -101,13 +101,7 @@ tick:   push    si
 .done:  pop     si
         ret
 
-count:  mov     al, 0                   ; timer 0's count, latched
-        out     43h, al
-        in      al, 40h
-        mov     ah, al
-        in      al, 40h
-        xchg    al, ah
-        ret
+%include "count.inc"
 
 done:   db      0
 

@@ -61,13 +61,7 @@ flip:   call    count
         loop    .half
         ret
 
-count:  mov     al, 0
-        out     43h, al
-        in      al, 40h
-        mov     ah, al
-        in      al, 40h
-        xchg    al, ah
-        ret
+%include "count.inc"
 
 msg_done: db    'Done.', 13, 10, '$'
 speaker: db     0

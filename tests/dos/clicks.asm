@@ -50,13 +50,7 @@ wait_clocks:
         cmp     dx, di
         jb      .more
         ret
-count:  mov     al, 0
-        out     43h, al
-        in      al, 40h
-        mov     ah, al
-        in      al, 40h
-        xchg    al, ah
-        ret
+%include "count.inc"
 
 %include "putnum.inc"
 

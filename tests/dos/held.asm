@@ -53,13 +53,7 @@ start:  mov     ax, 40h
 .done:  mov     ax, 4C00h
         int     21h
 
-count:  mov     al, 0                   ; timer 0's count
-        out     43h, al
-        in      al, 40h
-        mov     ah, al
-        in      al, 40h
-        xchg    al, ah
-        ret
+%include "count.inc"
 
 %include "putnum.inc"
 
