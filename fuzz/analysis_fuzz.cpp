@@ -26,11 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (finding.verdict == analyzer::Verdict::Instruction && inImage && finding.address.empty()) std::abort();
     if (finding.verdict == analyzer::Verdict::Instruction && !inImage && analysis.format != "EXE") std::abort();
   }
-  // A speaker access through DX named is an OUT DX,AL or IN AL,DX of the load image.
+  // A speaker access through DX named is an OUT DX,AL or IN AL,DX of the load
+  // image; it is named where the instruction starts, before any prefix bytes.
+  const auto prefix = [](std::uint8_t b) {
+    return b == 0x26 || b == 0x2E || b == 0x36 || b == 0x3E || b == 0x64 || b == 0x65 || b == 0x66 || b == 0x67 ||
+           b == 0xF0 || b == 0xF2 || b == 0xF3;
+  };
+  const std::int64_t imageEnd = analysis.imageStart + analysis.imageSize;
   for (const analyzer::DxAccess& access : analysis.dxAccesses) {
-    if (access.offset < analysis.imageStart || access.offset >= analysis.imageStart + analysis.imageSize) std::abort();
-    const std::uint8_t op = bytes[static_cast<std::size_t>(access.offset)];
-    if (op != (access.instruction == "OUT DX,AL" ? 0xEE : 0xEC)) std::abort();
+    if (access.offset < analysis.imageStart || access.offset >= imageEnd) std::abort();
+    std::int64_t at = access.offset;
+    while (at < imageEnd && prefix(bytes[static_cast<std::size_t>(at)])) ++at;
+    if (at >= imageEnd || bytes[static_cast<std::size_t>(at)] != (access.instruction == "OUT DX,AL" ? 0xEE : 0xEC))
+      std::abort();
   }
   const std::string mak = analyzer::MakFile(analysis, "FUZZ.EXE");
   if (mak.size() < 2 || mak.compare(mak.size() - 2, 2, "\r\n") != 0) std::abort();

@@ -310,12 +310,14 @@ std::optional<std::uint16_t> DxBefore(const ProgramImage& image, Decoder& decode
 std::vector<DxAccess> SpeakerThroughDx(const ProgramImage& image, Decoder& decoder, const CodeMap& map,
                                        RoutineFinder& routines) {
   std::vector<DxAccess> found;
-  const auto name = [&](std::uint32_t lin, std::uint16_t cs, std::optional<std::uint16_t> port) {
+  // Which of the two it is comes from the decoded instruction: a reached one
+  // may start with a prefix byte.
+  const auto name = [&](std::uint32_t lin, std::uint16_t cs, bool out, std::optional<std::uint16_t> port) {
     if (found.size() == DxAccessesMax || (port ? *port != 0x42 && *port != 0x61 : !map.speakerPorts)) return;
-    found.push_back({image.FileOffset(lin), Hex(cs, 4) + ":" + Hex(lin - cs * 16u, 4),
-                     image.Byte(lin) == 0xEE ? "OUT DX,AL" : "IN AL,DX", port ? Hex(*port, 2) + "h" : ""});
+    found.push_back({image.FileOffset(lin), Hex(cs, 4) + ":" + Hex(lin - cs * 16u, 4), out ? "OUT DX,AL" : "IN AL,DX",
+                     port ? Hex(*port, 2) + "h" : ""});
   };
-  for (const PortAccess& access : map.portAccesses) name(access.lin, access.cs, access.port);
+  for (const PortAccess& access : map.portAccesses) name(access.lin, access.cs, access.out, access.port);
   int readings = 0;
   const std::uint32_t end = std::min<std::uint32_t>(image.base + static_cast<std::uint32_t>(image.imageSize), ConventionalMemory);
   for (std::uint32_t lin = image.base; lin < end && readings < ReadingsMax; ++lin) {
@@ -330,7 +332,7 @@ std::vector<DxAccess> SpeakerThroughDx(const ProgramImage& image, Decoder& decod
     std::optional<std::uint16_t> port = DxBefore(image, decoder, routine->start, lin);
     for (std::uint32_t from = lin >= image.base + 40 ? lin - 40 : image.base; !port && from < routine->start; ++from)
       if ((image.Byte(from) & 0xF8) == 0xB8 || (image.Byte(from) == 0x66 && (image.Byte(from + 1) & 0xF8) == 0xB8)) port = DxBefore(image, decoder, from, lin);
-    name(lin, cs, port);
+    name(lin, cs, op == 0xEE, port);
   }
   std::sort(found.begin(), found.end(), [](const DxAccess& a, const DxAccess& b) { return a.offset < b.offset; });
   return found;
