@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for a bounded time, two at a time.
-# Usage: scripts/fuzz.sh [seconds per target, default 60]
-# The seeds in fuzz/corpus/<target> are only read; new inputs go to build-fuzz/corpus,
-# and an input that fails is kept in build-fuzz/artifacts.
+# Usage: scripts/fuzz.sh [seconds per target, default 60] [build folder, default build-fuzz]
+# A build folder made already (CI's sanitizer build) must be a clang build with
+# RELSO_SANITIZE and RELSO_FUZZ on; a new one is made so, without the tests.
+# The seeds in fuzz/corpus/<target> are only read; new inputs go to <build>/corpus,
+# and an input that fails is kept in <build>/artifacts.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
-build="$root/build-fuzz"
+build=$(realpath -m "${2:-$root/build-fuzz}")
 
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DRELSO_FUZZ=ON -DRELSO_TESTS=OFF >/dev/null
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DRELSO_SANITIZE=ON -DRELSO_FUZZ=ON -DRELSO_TESTS=OFF >/dev/null
+fi
+if ! grep -q '^RELSO_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "fuzz.sh: $build is not a build with RELSO_FUZZ=ON" >&2
+  exit 2
+fi
 targets=(mak_reader arguments scan)
 # relso-scan's analysis, where its libraries are installed.
 grep -q '^RELSO_SCAN_BUILT:INTERNAL=1' "$build/CMakeCache.txt" && targets+=(analysis)

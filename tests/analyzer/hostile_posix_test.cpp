@@ -194,8 +194,16 @@ TEST(HostileScan, AReportThatCannotBeWrittenFails) {
 
 // Too little memory ends with a message, not an abort: whatever the limit, a
 // run either writes its whole report or says that memory ran out.
-TEST(HostileScan, RunningOutOfMemoryEndsWithAMessage) {
+// AddressSanitizer is __SANITIZE_ADDRESS__ to GCC, a feature to clang.
 #if defined(__SANITIZE_ADDRESS__)
+#define RELSO_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RELSO_ADDRESS_SANITIZER
+#endif
+#endif
+TEST(HostileScan, RunningOutOfMemoryEndsWithAMessage) {
+#if defined(RELSO_ADDRESS_SANITIZER)
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the limits leave";
 #else
   const struct {

@@ -97,8 +97,8 @@ TEST(MakFile, AMinusSwitchesAMethodOff) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output, Banner + Progress(4) + Counts(4, 0, 3) + ConvertedInPlace());
   std::string expected = original;
-  for (std::size_t at : {100, 63999, 65000, 69000}) Put(expected, at, "\xCD\x60");
-  for (std::size_t at : {300, 40000, 66000}) Put(expected, at, "\xCD\x62");
+  for (std::size_t at : {100u, 63999u, 65000u, 69000u}) Put(expected, at, "\xCD\x60");
+  for (std::size_t at : {300u, 40000u, 66000u}) Put(expected, at, "\xCD\x62");
   EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), expected);
   EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), original);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <thread>
@@ -90,7 +91,8 @@ TEST(Kill, AtRandomMomentsOfTheRealProgram) {
     for (int attempt = 0; attempt < RunsPerScenario; ++attempt) {
       TempDir dir;
       Populate(dir.path(), scenario);
-      const std::chrono::microseconds delay(random() % (span.count() + 1));
+      const auto draw = random() % static_cast<std::uint64_t>(span.count() + 1);
+      const std::chrono::microseconds delay(static_cast<std::int64_t>(draw));
       SCOPED_TRACE("kill after " + std::to_string(delay.count()) + " us");
       const pid_t child = StartBinary(dir.path(), RELSO_BINARY, scenario.args);
       std::this_thread::sleep_for(delay);

@@ -6,11 +6,11 @@
 const char* CallName(Call call) {
   static const char* const names[] = {"FindFirst", "Open",  "Create", "Lock",           "Read",   "Write",
                                       "Commit",    "Close", "Rename", "FlushDirectory", "Delete", "FreeSpace"};
-  return names[static_cast<int>(call)];
+  return names[static_cast<std::size_t>(call)];
 }
 
 bool FaultyOs::Hit(Call call) {
-  const int n = ++calls[static_cast<int>(call)];
+  const int n = ++calls[static_cast<std::size_t>(call)];
   if (before) before(call, n);
   const bool hit = fault && fault->call == call && fault->nth == n;
   const bool partial = fault && fault->shortTransfer && (call == Call::Read || call == Call::Write);

@@ -33,7 +33,7 @@ class FaultyOs final : public ForwardingOs {
   std::function<void(Call, int)> before;
   int consoleWrites = 0;  // counted apart: a console write never fails
 
-  int Calls(Call call) const { return calls[static_cast<int>(call)]; }
+  int Calls(Call call) const { return calls[static_cast<std::size_t>(call)]; }
 
   void WriteConsole(std::string_view text) override;
   int FindFirst(const std::string& name, std::int64_t& size) override;
