@@ -162,9 +162,11 @@ struct Judge {
   }
 
   void Decide(Finding& finding, std::uint32_t lin) const {
+    // A routine that holds together decides before the text around it: the
+    // string before its start or after its return is not its own (it checks its own bytes).
     static constexpr Rule Rules[] = {&Judge::Reached,        &Judge::InsideReached,   &Judge::UsedAsData,
-                                     &Judge::InDataSegment,  &Judge::InsideText,      &Judge::AfterNoReturnCall,
-                                     &Judge::BesideSenseless, &Judge::TooMany,        &Judge::InRoutine,
+                                     &Judge::InDataSegment,  &Judge::AfterNoReturnCall, &Judge::BesideSenseless,
+                                     &Judge::TooMany,        &Judge::InRoutine,       &Judge::InsideText,
                                      &Judge::ReadAsCode};
     for (const Rule rule : Rules) {
       if (auto judgement = (this->*rule)(lin)) {
@@ -246,7 +248,7 @@ void JudgeOverlay(Finding& finding, Overlay& overlay, std::int64_t offset) {
     overlay.routines.emplace(image, *overlay.decoder, overlay.map);
   }
   const std::uint32_t lin = image.Linear(offset);
-  if (InText(image, lin) || SenselessNeighbours(image, overlay.map, lin)) return;
+  if (SenselessNeighbours(image, overlay.map, lin)) return;
   if (const auto routine = overlay.routines->Around(lin)) {
     finding.verdict = Verdict::Instruction;
     finding.reason = "in the overlay past the load image, inside a routine that reads as code from file offset " +
@@ -322,7 +324,7 @@ std::vector<DxAccess> SpeakerThroughDx(const ProgramImage& image, Decoder& decod
   const std::uint32_t end = std::min<std::uint32_t>(image.base + static_cast<std::uint32_t>(image.imageSize), ConventionalMemory);
   for (std::uint32_t lin = image.base; lin < end && readings < ReadingsMax; ++lin) {
     const std::uint8_t op = image.Byte(lin);
-    if ((op != 0xEE && op != 0xEC) || map.Is(image, lin, Start | Interior | Data) || InText(image, lin)) continue;
+    if ((op != 0xEE && op != 0xEC) || map.Is(image, lin, Start | Interior | Data)) continue;
     ++readings;
     const auto routine = routines.Around(lin);
     if (!routine) continue;

@@ -112,23 +112,28 @@ bool Descent::InDataSegment(std::uint16_t cs, std::uint32_t target) const {
 }
 
 // The first instructions from there, up to a return or jump, read as code (nothing undecodable, none
-// of the kinds data makes, not text), and no earlier finding says it is data
+// of the kinds data makes, their bytes not text), and no earlier finding says it is data
 // or inside an instruction.
 bool Descent::PlausibleCode(std::uint32_t lin) const {
   if (!image_.Contains(lin)) return false;
   const std::uint8_t mark = map_.mark[lin - image_.base];
   if ((mark & Start) != 0) return true;
-  if ((mark & (Interior | Data)) != 0 || InText(image_, lin)) return false;
+  if ((mark & (Interior | Data)) != 0) return false;
   std::uint32_t at = lin;
   for (int i = 0; i < 6; ++i) {
     const int length = decoder_.Length(at);
     if (length == 0 || OddInstruction(image_, at, length, map_.wide)) return false;
-    // A return or jump ends the reading: what follows it is another matter.
-    if (map_.Is(image_, at, Start) || decoder_.Transfer(at)) return true;
+    // A return or jump ends the reading: what follows it is another matter
+    // (a string after a routine's return, as one before its start, is not its text).
+    const bool ends = map_.Is(image_, at, Start) || decoder_.Transfer(at);
     at += static_cast<std::uint32_t>(length);
-    if (!image_.Contains(at)) return i > 0;
+    if (ends) break;
+    if (!image_.Contains(at)) {
+      if (i == 0) return false;
+      break;
+    }
   }
-  return true;
+  return !MostlyText(image_, lin, at);
 }
 
 // Code begins there, or code before it has ended there.
