@@ -326,7 +326,7 @@ std::vector<DxAccess> SpeakerThroughDx(const ProgramImage& image, Decoder& decod
     const std::uint8_t op = image.Byte(lin);
     if ((op != 0xEE && op != 0xEC) || map.Is(image, lin, Start | Interior | Data)) continue;
     ++readings;
-    const auto routine = routines.Around(lin);
+    const auto routine = routines.Around(lin, true);
     if (!routine) continue;
     const std::uint16_t cs = image.kind == ProgramKind::Com ? 0 : map.CodeSegmentHolding(lin).value_or(static_cast<std::uint16_t>(lin >> 4));
     // The routine read from its start may begin after the MOV that sets the
