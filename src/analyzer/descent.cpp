@@ -27,7 +27,7 @@ CodeMap Descent::Run() {
       work_.pop_back();
       Walk(std::move(work));
     }
-    if (ResumeAfterCalls() || ResolveIndirect() || FarPointersInData()) continue;
+    if (ResumeAfterCalls() || ResolveIndirect() || FarPointersInData() || DeadSwitches()) continue;
     break;
   }
   DataThroughPointers();
@@ -331,7 +331,7 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
     if (const auto target = work.regs.Get(op->reg)) {
       Push(work.cs, target->value, IsCall(insn) ? work.regs.Called(far) : work.regs, work.origin, work.tentative);
     } else if (const auto table = work.regs.TableOf(op->reg)) {
-      indirect_.push_back({work.cs, *table, true, false, 2, 2, lin, work.origin, true});
+      indirect_.push_back({work.cs, *table, true, false, 2, 2, lin, work.origin, true, 0});
     }
     return;
   }

@@ -86,6 +86,7 @@ class Descent {
     std::uint32_t site = 0;   // linear address of the JMP or CALL
     std::uint16_t origin = 0;
     bool list = false;        // a register loaded from it is called: a list that may hold empty slots
+    std::uint32_t entries = 0;  // at most this many, where the code bounds the index; 0: not bounded
   };
   enum class Callee { Returns, NoReturn, InlineData };
 
@@ -101,6 +102,7 @@ class Descent {
   std::size_t indirectDone_ = 0;
   std::vector<bool> farPointerDone_;
   std::set<std::uint32_t> dataPointers_;  // far pointers the code loads with LES or LDS
+  bool deadSwitchesDone_ = false;
   int wideInstructions_ = 0;
   int classifyDepth_ = 0;
 
@@ -135,6 +137,8 @@ class Descent {
   bool PlausibleCode(std::uint32_t lin) const;
   bool RoutineStart(std::uint32_t lin) const;
   bool FarPointersInData();
+  bool DeadSwitches();
+  std::optional<std::uint32_t> SwitchCases(std::uint32_t jump, x86_reg index);
   void DataThroughPointers();
   std::optional<std::uint32_t> FarPointerTarget(std::uint32_t at) const;
 };

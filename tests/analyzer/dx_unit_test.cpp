@@ -1,4 +1,4 @@
-// Speaker accesses through DX in 386-era routines no path reaches: each named, with what DX holds where it is known.
+// Speaker accesses through DX in 386-era code no path reaches: each named, with what DX holds where it is known.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +32,13 @@ TEST(SpeakerThroughDx, NamedInRoutinesNoPathReaches) {
       {"port from a 32-bit immediate", "a12c0166ba61000000ee66c3", {{0x20, "0000:0120", "OUT DX,AL", "61h"}}},
       // MOV EDX,[ESP+4]; IN AL,DX; O32 RET: the byte read is what it returns.
       {"a helper returning the byte it reads", "66678b542404ec66c3", {{0x1D, "0000:011D", "IN AL,DX", ""}}},
+      // After a zero: PUSH EAX; MOV EAX,[ESP+8]; CMP EAX,1; JA done; JMP
+      // [table+EAX*4]; off: MOV DX,61h; IN AL,DX; AND AL,0FCh; OUT DX,AL;
+      // done: POP EAX; O32 RET (twice); table: DD done, off. The case pops
+      // what the routine pushed: code through the switch, no routine of its own.
+      {"a case of a switch no path reaches",
+       "00665066678b4424086683f80177146667ff248540010000ba6100ec24fcee665866c3665866c300003a0100002f010000",
+       {{0x32, "0000:0132", "IN AL,DX", "61h"}, {0x35, "0000:0135", "OUT DX,AL", "61h"}}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
