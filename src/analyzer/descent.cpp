@@ -330,8 +330,10 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
   if (op->type == X86_OP_REG) {
     if (const auto target = work.regs.Get(op->reg)) {
       Push(work.cs, target->value, IsCall(insn) ? work.regs.Called(far) : work.regs, work.origin, work.tentative);
-    } else if (const auto table = work.regs.TableOf(op->reg)) {
-      indirect_.push_back({work.cs, *table, true, false, 2, 2, lin, work.origin, true, 0});
+    } else if (const auto loaded = work.regs.LoadedFrom(op->reg)) {
+      // A table the register was loaded from, or one code pointer kept in a variable (a callback).
+      indirect_.push_back({work.cs, loaded->at, loaded->table, false, loaded->size, loaded->size, lin, work.origin,
+                           loaded->table, 0});
     }
     return;
   }
