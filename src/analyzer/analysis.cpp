@@ -21,8 +21,6 @@ namespace {
 // but E6 42): readings around unreached occurrences, and the disassembly shown.
 constexpr int ReadingsMax = 20000;
 constexpr std::size_t ContextMax = 2000;
-// The accesses through DX named in a report.
-constexpr std::size_t DxAccessesMax = 1000;
 
 struct Judgement {
   Verdict verdict;
