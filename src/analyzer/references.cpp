@@ -40,16 +40,27 @@ bool Descent::ResolveIndirect() {
     } else if (image_.Contains(site.at, site.size) && !map_.Is(image_, site.at, Start | Interior) &&
                !map_.Is(image_, site.at + site.size - 1, Start | Interior)) {
       // A word of the file is a pointer only outside the code: bytes of
-      // instructions read where the code's DS is not known are none.
+      // instructions read where the code's DS is not known are none. A far
+      // one's segment is one the loader relocates, or the code stored there.
       ip = image_.Word(site.at);
       if (site.far) {
-        if (image_.kind != ProgramKind::Exe || !image_.Relocated(segmentAt)) continue;
-        cs = image_.Word(segmentAt);
+        const auto segment = stored_.find(segmentAt);
+        if (segment != stored_.end() && segment->second.relative) {
+          cs = segment->second.value;
+        } else if (image_.kind == ProgramKind::Exe && image_.Relocated(segmentAt)) {
+          cs = image_.Word(segmentAt);
+        } else {
+          continue;
+        }
       }
     } else {
       continue;
     }
     const std::uint32_t target = LinearOf(cs, ip);
+    if (IntoOverlay(target)) {
+      MarkData(site.at, site.size, "code address used by the jump or call at " + user);
+      continue;
+    }
     if (!stored && (!PlausibleCode(target) || InDataSegment(cs, target))) continue;
     if (image_.Contains(site.at)) MarkData(site.at, site.size, "code address used by the jump or call at " + user);
     Push(cs, ip, Registers{}, Reason("reached through the code address stored at " + Where(site.cs, static_cast<std::uint16_t>(site.at - site.cs * 16u)) +
