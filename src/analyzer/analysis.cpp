@@ -21,8 +21,6 @@ namespace {
 // but E6 42): readings around unreached occurrences, and the disassembly shown.
 constexpr int ReadingsMax = 20000;
 constexpr std::size_t ContextMax = 2000;
-// The accesses through DX named in a report.
-constexpr std::size_t DxAccessesMax = 1000;
 
 struct Judgement {
   Verdict verdict;
@@ -162,9 +160,11 @@ struct Judge {
   }
 
   void Decide(Finding& finding, std::uint32_t lin) const {
+    // A routine that holds together decides before the text around it: the
+    // string before its start or after its return is not its own (it checks its own bytes).
     static constexpr Rule Rules[] = {&Judge::Reached,        &Judge::InsideReached,   &Judge::UsedAsData,
-                                     &Judge::InDataSegment,  &Judge::InsideText,      &Judge::AfterNoReturnCall,
-                                     &Judge::BesideSenseless, &Judge::TooMany,        &Judge::InRoutine,
+                                     &Judge::InDataSegment,  &Judge::AfterNoReturnCall, &Judge::BesideSenseless,
+                                     &Judge::TooMany,        &Judge::InRoutine,       &Judge::InsideText,
                                      &Judge::ReadAsCode};
     for (const Rule rule : Rules) {
       if (auto judgement = (this->*rule)(lin)) {
@@ -221,17 +221,19 @@ struct Judge {
 // itself: only routines that hold together there count as code.
 struct Overlay {
   ProgramImage image;
+  std::vector<std::uint32_t> entries;  // where the program calls into it, read into memory
   std::optional<Decoder> decoder;
   CodeMap map;
   std::optional<RoutineFinder> routines;
   int readings = 0;
 
-  explicit Overlay(const ProgramImage& program) {
+  Overlay(const ProgramImage& program, const CodeMap& programMap) {
     image.file = program.file;
     image.imageStart = program.OverlayStart();
     image.imageSize = std::max<std::int64_t>(static_cast<std::int64_t>(program.file.size()) - image.imageStart, 0);
     image.base = 0;
     image.kind = ProgramKind::Exe;
+    for (const std::int64_t offset : programMap.overlayEntries) entries.push_back(image.Linear(offset));
   }
 };
 
@@ -239,14 +241,27 @@ void JudgeOverlay(Finding& finding, Overlay& overlay, std::int64_t offset) {
   finding.verdict = Verdict::NotInstruction;
   finding.reason = "in the overlay data past the load image";
   const ProgramImage& image = overlay.image;
-  if (!image.InImage(offset) || !image.InImage(offset + 1) || ++overlay.readings > ReadingsMax) return;
+  if (!image.InImage(offset) || !image.InImage(offset + 1)) return;
   if (!overlay.decoder) {
     overlay.decoder.emplace(image);
-    overlay.map.mark.assign(static_cast<std::size_t>(image.imageSize), 0);
+    if (overlay.entries.empty()) {
+      overlay.map.mark.assign(static_cast<std::size_t>(image.imageSize), 0);
+    } else {
+      overlay.map = Descend(image, *overlay.decoder, overlay.entries);
+    }
     overlay.routines.emplace(image, *overlay.decoder, overlay.map);
   }
   const std::uint32_t lin = image.Linear(offset);
-  if (InText(image, lin) || SenselessNeighbours(image, overlay.map, lin)) return;
+  // The code the program reads in and calls, followed from there as the load image's is.
+  const Judge judge{image, *overlay.decoder, overlay.map, *overlay.routines};
+  for (const Judge::Rule rule : {&Judge::Reached, &Judge::InsideReached, &Judge::UsedAsData}) {
+    if (auto judgement = (judge.*rule)(lin)) {
+      finding.verdict = judgement->verdict;
+      finding.reason = "in the overlay past the load image, " + judgement->reason;
+      return;
+    }
+  }
+  if (++overlay.readings > ReadingsMax || SenselessNeighbours(image, overlay.map, lin)) return;
   if (const auto routine = overlay.routines->Around(lin)) {
     finding.verdict = Verdict::Instruction;
     finding.reason = "in the overlay past the load image, inside a routine that reads as code from file offset " +
@@ -322,9 +337,9 @@ std::vector<DxAccess> SpeakerThroughDx(const ProgramImage& image, Decoder& decod
   const std::uint32_t end = std::min<std::uint32_t>(image.base + static_cast<std::uint32_t>(image.imageSize), ConventionalMemory);
   for (std::uint32_t lin = image.base; lin < end && readings < ReadingsMax; ++lin) {
     const std::uint8_t op = image.Byte(lin);
-    if ((op != 0xEE && op != 0xEC) || map.Is(image, lin, Start | Interior | Data) || InText(image, lin)) continue;
+    if ((op != 0xEE && op != 0xEC) || map.Is(image, lin, Start | Interior | Data)) continue;
     ++readings;
-    const auto routine = routines.Around(lin);
+    const auto routine = routines.Around(lin, true);
     if (!routine) continue;
     const std::uint16_t cs = image.kind == ProgramKind::Com ? 0 : map.CodeSegmentHolding(lin).value_or(static_cast<std::uint16_t>(lin >> 4));
     // The routine read from its start may begin after the MOV that sets the
@@ -358,7 +373,7 @@ std::vector<DxAccess> JudgeOccurrences(std::span<const std::uint8_t> bytes, bool
   const CodeMap map = Descend(image, decoder);
   RoutineFinder routines(image, decoder, map);
   const Judge judge{image, decoder, map, routines};
-  Overlay overlay(image);
+  Overlay overlay(image, map);
   for (const Occurrence& occurrence : occurrences) {
     Finding finding;
     finding.method = occurrence.method;

@@ -44,6 +44,8 @@ struct Analysis {
 };
 
 inline constexpr int MethodCount = 3;
+// The accesses through DX named in a report, at most.
+inline constexpr std::size_t DxAccessesMax = 1000;
 
 // Judges every occurrence of the three methods in the program's bytes.
 // `context` adds the disassembly around each one.

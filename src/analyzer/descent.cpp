@@ -2,10 +2,13 @@
 #include "analyzer/descent.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace analyzer {
 
-CodeMap Descend(const ProgramImage& image, Decoder& decoder) { return Descent(image, decoder).Run(); }
+CodeMap Descend(const ProgramImage& image, Decoder& decoder, const std::vector<std::uint32_t>& entries) {
+  return Descent(image, decoder).Run(entries);
+}
 
 Descent::Descent(const ProgramImage& image, Decoder& decoder) : image_(image), decoder_(decoder) {
   const auto size = static_cast<std::size_t>(std::max<std::int64_t>(image.imageSize, 0));
@@ -17,8 +20,13 @@ Descent::Descent(const ProgramImage& image, Decoder& decoder) : image_(image), d
   farPointerDone_.assign(image.relocations.size(), false);
 }
 
-CodeMap Descent::Run() {
-  Push(image_.cs, image_.ip, Registers::AtEntry(image_), Reason("reached from the entry point"));
+CodeMap Descent::Run(const std::vector<std::uint32_t>& entries) {
+  if (entries.empty()) Push(image_.cs, image_.ip, Registers::AtEntry(image_), Reason("reached from the entry point"));
+  for (const std::uint32_t lin : entries) {
+    const std::uint16_t cs = SegmentAround(lin);
+    Push(cs, static_cast<std::uint16_t>(lin - cs * 16u), Registers{},
+         Reason("reached through a call into the memory the program reads it into"));
+  }
   // Each round follows every path it can, then looks for more entry points
   // in what it found; each instruction start is decoded once, so the rounds end.
   for (;;) {
@@ -27,7 +35,7 @@ CodeMap Descent::Run() {
       work_.pop_back();
       Walk(std::move(work));
     }
-    if (ResumeAfterCalls() || ResolveIndirect() || FarPointersInData()) continue;
+    if (ResumeAfterCalls() || ResolveIndirect() || FarPointersInData() || DeadSwitches()) continue;
     break;
   }
   DataThroughPointers();
@@ -49,7 +57,7 @@ std::string Descent::Where(std::uint16_t cs, std::uint16_t ip) const { return He
 
 void Descent::Push(std::uint16_t cs, std::uint16_t ip, const Registers& regs, std::uint16_t origin, bool tentative) {
   const std::uint32_t lin = LinearOf(cs, ip);
-  if (!image_.Contains(lin) || (map_.mark[lin - image_.base] & Start) != 0) return;
+  if (IntoOverlay(lin) || !image_.Contains(lin) || (map_.mark[lin - image_.base] & Start) != 0) return;
   Registers start = regs;
   start.Set(X86_REG_CS, {cs, true});
   work_.push_back({cs, ip, start, origin, tentative});
@@ -199,10 +207,56 @@ std::optional<std::uint32_t> Descent::DataAddress(const Work& work, const cs_x86
   return LinearOf(value->value, Offset(work, op).value_or(static_cast<std::uint16_t>(op.mem.disp)));
 }
 
+// Memory the code read from its own file past the load image holds its
+// overlay: a transfer there goes to the file's bytes, no code of the image.
+bool Descent::IntoOverlay(std::uint32_t lin) {
+  for (const FileRead& read : fileReads_) {
+    if (lin < read.at || lin - read.at >= read.count) continue;
+    const std::int64_t offset = read.offset + (lin - read.at);
+    if (image_.kind != ProgramKind::Exe || offset < image_.OverlayStart() ||
+        offset >= static_cast<std::int64_t>(image_.file.size()))
+      return false;
+    if (std::find(map_.overlayEntries.begin(), map_.overlayEntries.end(), offset) == map_.overlayEntries.end())
+      map_.overlayEntries.push_back(offset);
+    return true;
+  }
+  return false;
+}
+
 void Descent::Interrupt(const Work& work, std::uint8_t number) {
   if (number != 0x21) return;
   const auto ah = work.regs.Get(X86_REG_AH);
   const auto dx = work.regs.Get(X86_REG_DX);
+  // A file named *.EXE opened (3Dh), its file pointer moved (42h, from the
+  // start: AL 0) and bytes read at it (3Fh): where the program reads its own
+  // file into memory. Another file, or a value not known, leaves no pointer.
+  const auto al = work.regs.Get(X86_REG_AL);
+  const auto cx = work.regs.Get(X86_REG_CX);
+  if (ah && ah->value == 0x3D) {
+    const auto ds = work.regs.Get(X86_REG_DS);
+    std::string name;
+    for (std::uint32_t at = ds && ds->relative && dx ? LinearOf(ds->value, dx->value) : 0;
+         name.size() < 128 && image_.Contains(at) && image_.Byte(at) != 0; ++at)
+      name += static_cast<char>(std::toupper(image_.Byte(at)));
+    exeOpened_ = name.size() > 4 && name.compare(name.size() - 4, 4, ".EXE") == 0;
+    filePointer_.reset();
+    return;
+  }
+  if (ah && ah->value == 0x42) {
+    filePointer_.reset();
+    if (exeOpened_ && al && al->value == 0 && cx && dx) filePointer_ = static_cast<std::int64_t>(cx->value) << 16 | dx->value;
+    return;
+  }
+  if (ah && ah->value == 0x3F) {
+    const auto ds = work.regs.Get(X86_REG_DS);
+    if (filePointer_ && ds && ds->relative && dx && cx && cx->value != 0) {
+      fileReads_.push_back({LinearOf(ds->value, dx->value), cx->value, *filePointer_});
+      *filePointer_ += cx->value;
+    } else {
+      filePointer_.reset();
+    }
+    return;
+  }
   if (!ah || !dx) return;
   // DS unknown: a handler most often sits in the code's own segment; a
   // message is marked as data only where DS is known.
@@ -211,7 +265,6 @@ void Descent::Interrupt(const Work& work, std::uint8_t number) {
   if (!dsKnown) ds = Known{work.cs, true};
   const std::string site = Where(work.cs, work.ip);
   if (ah->value == 0x25) {
-    const auto al = work.regs.Get(X86_REG_AL);
     const std::string vector = al ? Hex(al->value, 2) + "h" : "?";
     Push(ds->value, dx->value, Registers{},
          Reason("reached from the INT " + vector + " handler installed by INT 21h/25h at " + site));
@@ -224,7 +277,7 @@ void Descent::Interrupt(const Work& work, std::uint8_t number) {
     while (end - text < 0x4000 && image_.Contains(end) && image_.Byte(end) != '$') ++end;
     MarkData(text, end - text + 1, "text printed by INT 21h/09h at " + site);
   } else if (ah->value == 0x40) {
-    if (const auto cx = work.regs.Get(X86_REG_CX)) MarkData(text, cx->value, "data written by INT 21h/40h at " + site);
+    if (cx) MarkData(text, cx->value, "data written by INT 21h/40h at " + site);
   }
 }
 
@@ -330,8 +383,10 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
   if (op->type == X86_OP_REG) {
     if (const auto target = work.regs.Get(op->reg)) {
       Push(work.cs, target->value, IsCall(insn) ? work.regs.Called(far) : work.regs, work.origin, work.tentative);
-    } else if (const auto table = work.regs.TableOf(op->reg)) {
-      indirect_.push_back({work.cs, *table, true, false, 2, 2, lin, work.origin, true});
+    } else if (const auto loaded = work.regs.LoadedFrom(op->reg)) {
+      // A table the register was loaded from, or one code pointer kept in a variable (a callback).
+      indirect_.push_back({work.cs, loaded->at, loaded->table, false, loaded->size, loaded->size, lin, work.origin,
+                           loaded->table, 0});
     }
     return;
   }

@@ -39,6 +39,9 @@ struct CodeMap {
   std::vector<PortAccess> portAccesses;  // through DX, in the order reached
   std::set<std::uint32_t> afterNoReturn;  // right after a CALL of a routine that never returns
   bool speakerPorts = false;             // the code holds 42h or 61h as a word: a port it may put in DX
+  // Places past an EXE's load image (file offsets) that the code reads into
+  // memory with INT 21h and then calls or jumps to: entry points of its overlay.
+  std::vector<std::int64_t> overlayEntries;
 
   // The highest code segment whose 64 KB hold `lin`: none holds it when that one does not.
   std::optional<std::uint16_t> CodeSegmentHolding(std::uint32_t lin) const {
@@ -53,13 +56,14 @@ struct CodeMap {
   }
 };
 
-CodeMap Descend(const ProgramImage& image, Decoder& decoder);
+// From the entry point, or from `entries` (linear addresses) where given: an overlay's.
+CodeMap Descend(const ProgramImage& image, Decoder& decoder, const std::vector<std::uint32_t>& entries = {});
 
 // The machinery of Descend, shared by its source files.
 class Descent {
  public:
   Descent(const ProgramImage& image, Decoder& decoder);
-  CodeMap Run();
+  CodeMap Run(const std::vector<std::uint32_t>& entries);
 
  private:
   struct Work {
@@ -86,8 +90,16 @@ class Descent {
     std::uint32_t site = 0;   // linear address of the JMP or CALL
     std::uint16_t origin = 0;
     bool list = false;        // a register loaded from it is called: a list that may hold empty slots
+    std::uint32_t entries = 0;  // at most this many, where the code bounds the index; 0: not bounded
   };
   enum class Callee { Returns, NoReturn, InlineData };
+  // Bytes of the file the code reads into memory with INT 21h (3Fh) after
+  // moving the file pointer (42h): `count` bytes at `at` from file offset `offset`.
+  struct FileRead {
+    std::uint32_t at = 0;
+    std::uint32_t count = 0;
+    std::int64_t offset = 0;
+  };
 
   const ProgramImage& image_;
   Decoder& decoder_;
@@ -101,11 +113,16 @@ class Descent {
   std::size_t indirectDone_ = 0;
   std::vector<bool> farPointerDone_;
   std::set<std::uint32_t> dataPointers_;  // far pointers the code loads with LES or LDS
+  bool exeOpened_ = false;                   // the file INT 21h/3Dh last opened is named *.EXE: the program's own
+  std::optional<std::int64_t> filePointer_;  // where INT 21h/42h last moved its file pointer, when known
+  std::vector<FileRead> fileReads_;
+  bool deadSwitchesDone_ = false;
   int wideInstructions_ = 0;
   int classifyDepth_ = 0;
 
   // descent.cpp
   void Push(std::uint16_t cs, std::uint16_t ip, const Registers& regs, std::uint16_t origin, bool tentative = false);
+  bool IntoOverlay(std::uint32_t lin);
   void PortThroughDx(const Work& work, const cs_insn& insn, std::uint32_t lin);
   void LoadFarPointer(const Work& work, const cs_insn& insn);
   bool InDataSegment(std::uint16_t cs, std::uint32_t target) const;
@@ -135,6 +152,8 @@ class Descent {
   bool PlausibleCode(std::uint32_t lin) const;
   bool RoutineStart(std::uint32_t lin) const;
   bool FarPointersInData();
+  bool DeadSwitches();
+  std::optional<std::uint32_t> SwitchCases(std::uint32_t jump, x86_reg index);
   void DataThroughPointers();
   std::optional<std::uint32_t> FarPointerTarget(std::uint32_t at) const;
 };

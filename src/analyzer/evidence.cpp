@@ -79,12 +79,12 @@ bool Common0F(std::uint8_t op) {
          (op >= 0xB2 && op <= 0xB7) || (op >= 0xBA && op <= 0xBF) || op == 0x1F;
 }
 
+}  // namespace
+
 bool Prefix(std::uint8_t op) {
   return op == 0x66 || op == 0x67 || op == 0x64 || op == 0x65 || op == 0x26 || op == 0x2E || op == 0x36 ||
          op == 0x3E || op == 0xF2 || op == 0xF3;
 }
-
-}  // namespace
 
 bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length, bool wide) {
   // In 386-era code operand and address size prefixes, FS and GS and the

@@ -38,6 +38,8 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
 // bytes are not odd).
 bool OddInstruction(const ProgramImage& image, std::uint32_t at, int length, bool wide);
 bool Unlikely(const cs_insn& insn);
+// A prefix byte: operand or address size, segment override, repeat.
+bool Prefix(std::uint8_t op);
 
 // The instruction reads (or writes) AL, as an operand or implicitly.
 bool UsesAl(const cs_insn& insn, std::uint8_t access);

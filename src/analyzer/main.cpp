@@ -60,9 +60,9 @@ std::string MakRefusal(const std::string& mak, const std::string& program) {
   if (!fs::is_regular_file(status)) return "is not a regular file; the MAK file is not written";
   if (fs::equivalent(platform::PathOf(mak), platform::PathOf(program), code))
     return "is the program itself; the MAK file is not written over it";
-  constexpr std::uintmax_t MakMax = 64 * 1024;
+  const std::size_t makMax = analyzer::MakFileMax(program);
   std::vector<std::uint8_t> bytes;
-  const platform::ReadStatus read = platform::ReadRegularFile(mak, MakMax, MakMax, bytes);
+  const platform::ReadStatus read = platform::ReadRegularFile(mak, makMax, makMax, bytes);
   if (read == platform::ReadStatus::TooLarge || (read == platform::ReadStatus::Ok && !LooksLikeMak(bytes)))
     return "is not a MAK file; the MAK file is not written over it";
   return "";

@@ -88,6 +88,14 @@ std::string MakVerdicts::Text(const std::string& name, const std::string& packer
   return text;
 }
 
+std::size_t MakFileMax(const std::string& name) {
+  // Every line but the first and the lists is a comment of this many bytes at most.
+  constexpr std::size_t Line = 160;
+  constexpr std::size_t List = 8 + MakListMax * (1 + 5);  // "m1 X" and up to 255 numbers of five digits
+  constexpr std::size_t Lines = 1 + MethodCount * (2 + NotesMax + 1) + 1 + DxAccessesMax;
+  return Line + name.size() + MethodCount * List + Lines * Line;
+}
+
 std::string MakFile(const Analysis& analysis, const std::string& name) {
   MakVerdicts verdicts;
   for (const Finding& finding : analysis.findings) verdicts.Add(finding);

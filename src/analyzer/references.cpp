@@ -1,4 +1,5 @@
 // Further entry points: tables of code addresses, stored pointers, and relocated far pointers in data.
+#include <algorithm>
 #include <string>
 
 #include "analyzer/descent.h"
@@ -16,8 +17,7 @@ bool Descent::ResolveIndirect() {
   const std::size_t before = work_.size();
   for (; indirectDone_ < indirect_.size(); ++indirectDone_) {
     const Indirect site = indirect_[indirectDone_];
-    const std::string user = Where(map_.segment[site.site - image_.base],
-                                   static_cast<std::uint16_t>(site.site - map_.segment[site.site - image_.base] * 16u));
+    const std::string user = Where(site.cs, static_cast<std::uint16_t>(site.site - site.cs * 16u));
     if (site.indexed) {
       ReadTable(site);
       continue;
@@ -40,16 +40,27 @@ bool Descent::ResolveIndirect() {
     } else if (image_.Contains(site.at, site.size) && !map_.Is(image_, site.at, Start | Interior) &&
                !map_.Is(image_, site.at + site.size - 1, Start | Interior)) {
       // A word of the file is a pointer only outside the code: bytes of
-      // instructions read where the code's DS is not known are none.
+      // instructions read where the code's DS is not known are none. A far
+      // one's segment is one the loader relocates, or the code stored there.
       ip = image_.Word(site.at);
       if (site.far) {
-        if (image_.kind != ProgramKind::Exe || !image_.Relocated(segmentAt)) continue;
-        cs = image_.Word(segmentAt);
+        const auto segment = stored_.find(segmentAt);
+        if (segment != stored_.end() && segment->second.relative) {
+          cs = segment->second.value;
+        } else if (image_.kind == ProgramKind::Exe && image_.Relocated(segmentAt)) {
+          cs = image_.Word(segmentAt);
+        } else {
+          continue;
+        }
       }
     } else {
       continue;
     }
     const std::uint32_t target = LinearOf(cs, ip);
+    if (IntoOverlay(target)) {
+      MarkData(site.at, site.size, "code address used by the jump or call at " + user);
+      continue;
+    }
     if (!stored && (!PlausibleCode(target) || InDataSegment(cs, target))) continue;
     if (image_.Contains(site.at)) MarkData(site.at, site.size, "code address used by the jump or call at " + user);
     Push(cs, ip, Registers{}, Reason("reached through the code address stored at " + Where(site.cs, static_cast<std::uint16_t>(site.at - site.cs * 16u)) +
@@ -60,11 +71,11 @@ bool Descent::ResolveIndirect() {
 
 // Reads entries while they point at plausible code of the code segment; the table's words are data.
 bool Descent::ReadTable(const Indirect& site) {
-  const std::uint16_t userCs = map_.segment[site.site - image_.base];
-  const std::string user = Where(userCs, static_cast<std::uint16_t>(site.site - userCs * 16u));
+  const std::string user = Where(site.cs, static_cast<std::uint16_t>(site.site - site.cs * 16u));
   bool any = false;
   std::uint32_t first = site.at;
-  for (int i = 0; i < TableMax; ++i) {
+  const int count = site.entries != 0 ? static_cast<int>(std::min<std::uint32_t>(site.entries, TableMax)) : TableMax;
+  for (int i = 0; i < count; ++i) {
     const std::uint32_t entry = site.at + static_cast<std::uint32_t>(i) * site.stride;
     if (!image_.Contains(entry, site.size) || map_.Is(image_, entry, Start | Interior) ||
         map_.Is(image_, entry + site.size - 1, Start | Interior))
@@ -94,9 +105,10 @@ bool Descent::ReadTable(const Indirect& site) {
       }
       break;
     }
-    MarkData(entry, site.size, "table of code addresses used by the jump or call at " + user);
+    const std::string jump = (map_.Is(image_, site.site, Start) ? "the jump or call at " : "the switch no path reaches at ") + user;
+    MarkData(entry, site.size, "table of code addresses used by " + jump);
     Push(cs, ip, Registers{}, Reason("reached through the table at " + Where(cs, static_cast<std::uint16_t>(site.at - cs * 16u)) +
-                                     " used by the jump or call at " + user), true);
+                                     " used by " + jump), true);
     any = true;
   }
   return any;
@@ -112,23 +124,28 @@ bool Descent::InDataSegment(std::uint16_t cs, std::uint32_t target) const {
 }
 
 // The first instructions from there, up to a return or jump, read as code (nothing undecodable, none
-// of the kinds data makes, not text), and no earlier finding says it is data
+// of the kinds data makes, their bytes not text), and no earlier finding says it is data
 // or inside an instruction.
 bool Descent::PlausibleCode(std::uint32_t lin) const {
   if (!image_.Contains(lin)) return false;
   const std::uint8_t mark = map_.mark[lin - image_.base];
   if ((mark & Start) != 0) return true;
-  if ((mark & (Interior | Data)) != 0 || InText(image_, lin)) return false;
+  if ((mark & (Interior | Data)) != 0) return false;
   std::uint32_t at = lin;
   for (int i = 0; i < 6; ++i) {
     const int length = decoder_.Length(at);
     if (length == 0 || OddInstruction(image_, at, length, map_.wide)) return false;
-    // A return or jump ends the reading: what follows it is another matter.
-    if (map_.Is(image_, at, Start) || decoder_.Transfer(at)) return true;
+    // A return or jump ends the reading: what follows it is another matter
+    // (a string after a routine's return, as one before its start, is not its text).
+    const bool ends = map_.Is(image_, at, Start) || decoder_.Transfer(at);
     at += static_cast<std::uint32_t>(length);
-    if (!image_.Contains(at)) return i > 0;
+    if (ends) break;
+    if (!image_.Contains(at)) {
+      if (i == 0) return false;
+      break;
+    }
   }
-  return true;
+  return !MostlyText(image_, lin, at);
 }
 
 // Code begins there, or code before it has ended there.
@@ -158,6 +175,84 @@ bool Descent::FarPointersInData() {
                                      std::to_string(image_.FileOffset(at - 2))), true);
   }
   return work_.size() != before;
+}
+
+// A switch in code no path reaches, read in step: CMP r,n / JA (or JAE) /
+// JMP [table+r*4] (or *2). Its table is read as a reached one's, n+1 (or n)
+// entries at most: a dead routine's cases hold code as its other branches do.
+bool Descent::DeadSwitches() {
+  if (deadSwitchesDone_) return false;
+  deadSwitchesDone_ = true;
+  const std::size_t before = indirect_.size();
+  const std::uint32_t end = std::min<std::uint32_t>(image_.base + static_cast<std::uint32_t>(map_.mark.size()), ConventionalMemory);
+  for (std::uint32_t lin = image_.base; lin + 3 < end; ++lin) {
+    // An index scaled in the address takes a 67h prefix in 16-bit code, with
+    // or after a 66h one for a 4-byte address.
+    if ((image_.Byte(lin) != 0x67 && (image_.Byte(lin) != 0x66 || image_.Byte(lin + 1) != 0x67)) ||
+        map_.Is(image_, lin, Start | Interior | Data))
+      continue;
+    const int length = decoder_.Length(lin);
+    if (length == 0 || !decoder_.Transfer(lin)) continue;
+    const cs_insn* insn = decoder_.Linear(lin);
+    const cs_x86_op* op = insn == nullptr ? nullptr : Operand(*insn, 0);
+    if (op == nullptr || insn->id != X86_INS_JMP || op->type != X86_OP_MEM || op->mem.base != X86_REG_INVALID ||
+        op->mem.index == X86_REG_INVALID || (op->mem.scale != 2 && op->mem.scale != 4) || op->size > op->mem.scale ||
+        op->mem.disp < 0 || op->mem.disp > 0xFFFF)
+      continue;
+    // The decoded instruction lasts until the next decoding: what it says is kept first.
+    const auto disp = static_cast<std::uint16_t>(op->mem.disp);
+    const auto segment = static_cast<x86_reg>(op->mem.segment);
+    const auto size = static_cast<std::uint32_t>(op->size);
+    const auto scale = static_cast<std::uint32_t>(op->mem.scale);
+    const auto cases = SwitchCases(lin, static_cast<x86_reg>(op->mem.index));
+    // The table lies in the code's segment: named so, or a COM program's one segment.
+    const bool inCode = segment == X86_REG_CS ||
+                        (image_.kind == ProgramKind::Com && (segment == X86_REG_INVALID || segment == X86_REG_DS));
+    if (!cases || !inCode) continue;
+    // Its segment: that of the reached code around it.
+    const std::uint16_t cs = image_.kind == ProgramKind::Com ? image_.cs : map_.CodeSegmentHolding(lin).value_or(image_.cs);
+    if (lin < cs * 16u || lin - cs * 16u >= 0x10000) continue;
+    Indirect site;
+    site.cs = cs;
+    site.at = LinearOf(cs, disp);
+    site.indexed = true;
+    site.size = size;
+    site.stride = scale;
+    site.site = lin;
+    site.entries = *cases;
+    indirect_.push_back(site);
+  }
+  return indirect_.size() != before && ResolveIndirect();
+}
+
+// The number of cases a switch's JMP at `jump` takes: the CMP of its index
+// with n and the JA (n+1 cases) or JAE (n) right before it, read in step.
+std::optional<std::uint32_t> Descent::SwitchCases(std::uint32_t jump, x86_reg index) {
+  const auto word = [](x86_reg reg) {
+    switch (reg) {
+      case X86_REG_EAX: return X86_REG_AX; case X86_REG_EBX: return X86_REG_BX; case X86_REG_ECX: return X86_REG_CX;
+      case X86_REG_EDX: return X86_REG_DX; case X86_REG_ESI: return X86_REG_SI; case X86_REG_EDI: return X86_REG_DI;
+      case X86_REG_EBP: return X86_REG_BP; default: return reg;
+    }
+  };
+  for (const std::uint32_t branchLength : {2u, 4u, 7u}) {
+    const std::uint32_t branch = jump - branchLength;
+    if (jump < image_.base + branchLength || decoder_.Length(branch) != static_cast<int>(branchLength)) continue;
+    const cs_insn* insn = decoder_.Linear(branch);
+    if (insn == nullptr || (insn->id != X86_INS_JA && insn->id != X86_INS_JAE)) continue;
+    const bool above = insn->id == X86_INS_JA;
+    for (std::uint32_t compareLength = 2; compareLength <= 8 && branch >= image_.base + compareLength; ++compareLength) {
+      if (decoder_.Length(branch - compareLength) != static_cast<int>(compareLength)) continue;
+      const cs_insn* compare = decoder_.Linear(branch - compareLength);
+      const cs_x86_op* reg = compare == nullptr ? nullptr : Operand(*compare, 0);
+      const cs_x86_op* imm = compare == nullptr ? nullptr : Operand(*compare, 1);
+      if (reg == nullptr || imm == nullptr || compare->id != X86_INS_CMP || reg->type != X86_OP_REG ||
+          imm->type != X86_OP_IMM || word(reg->reg) != word(index) || imm->imm < 0 || imm->imm >= TableMax)
+        continue;
+      return static_cast<std::uint32_t>(imm->imm) + (above ? 1 : 0);
+    }
+  }
+  return std::nullopt;
 }
 
 // Where the far pointer at `at` points: the words the code stored there, or

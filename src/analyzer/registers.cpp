@@ -73,7 +73,7 @@ void Registers::Set(x86_reg reg, Known value) {
   if (slot.part == 3) word = value.value;
   known_[slot.index] |= slot.part;
   relative_[slot.index] = slot.part == 3 && value.relative;
-  table_[slot.index] = 0;
+  loaded_[slot.index] = 0;
 }
 
 void Registers::Forget(x86_reg reg) {
@@ -81,19 +81,21 @@ void Registers::Forget(x86_reg reg) {
   if (slot.index == NoSlot) return;
   known_[slot.index] &= static_cast<std::uint8_t>(~slot.part);
   relative_[slot.index] = false;
-  table_[slot.index] = 0;
+  loaded_[slot.index] = 0;
 }
 
-std::optional<std::uint32_t> Registers::TableOf(x86_reg reg) const {
+std::optional<Registers::Loaded> Registers::LoadedFrom(x86_reg reg) const {
   const Slot slot = SlotOf(reg);
-  if (slot.index == NoSlot || table_[slot.index] == 0) return std::nullopt;
-  return table_[slot.index] - 1;
+  if (slot.index == NoSlot || loaded_[slot.index] == 0) return std::nullopt;
+  const std::uint8_t size = loadedSize_[slot.index];
+  return Loaded{loaded_[slot.index] - 1, size == 0, size == 0 ? 2u : size};
 }
 
-// A word register loaded from an indexed table at a known place.
+// A word register loaded from memory at a known place: an indexed table, or
+// one word or doubleword at a fixed address (only its low word counts in real mode).
 void Registers::Remember(const cs_x86_op& dest, const cs_x86_op& src) {
-  if (src.type != X86_OP_MEM || src.size != 2 || (src.mem.base == X86_REG_INVALID && src.mem.index == X86_REG_INVALID))
-    return;
+  const bool fixed = src.mem.base == X86_REG_INVALID && src.mem.index == X86_REG_INVALID;
+  if (src.type != X86_OP_MEM || (src.size != 2 && !(fixed && src.size == 4))) return;
   const auto seg = Get(MemorySegment(src));
   const Slot slot = SlotOf(dest.reg);
   if (!seg || !seg->relative || slot.index == NoSlot || slot.part != 3) return;
@@ -108,7 +110,8 @@ void Registers::Remember(const cs_x86_op& dest, const cs_x86_op& src) {
     }
     offset = static_cast<std::uint16_t>(offset + known->value);
   }
-  table_[slot.index] = LinearOf(seg->value, offset) + 1;
+  loaded_[slot.index] = LinearOf(seg->value, offset) + 1;
+  loadedSize_[slot.index] = fixed ? static_cast<std::uint8_t>(src.size) : 0;
 }
 
 Registers Registers::Called(bool far) const {

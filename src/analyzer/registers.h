@@ -35,16 +35,22 @@ class Registers {
   std::optional<Known> Top() const;
   // The value `depth` words under it (0: the top itself).
   std::optional<Known> Below(int depth = 1) const;
-  // Where a register was loaded from a table in memory (MOV SI,[table+BX]):
-  // the table's linear address, or none.
-  std::optional<std::uint32_t> TableOf(x86_reg reg) const;
+  // Where a register was loaded from memory: a table (MOV SI,[table+BX]), or
+  // one word or doubleword at a fixed address (MOV EAX,[callback]).
+  struct Loaded {
+    std::uint32_t at = 0;  // linear address
+    bool table = false;
+    std::uint32_t size = 2;
+  };
+  std::optional<Loaded> LoadedFrom(x86_reg reg) const;
 
  private:
   // AX CX DX BX SP BP SI DI, then ES CS SS DS; byte halves known separately.
   std::array<std::uint16_t, 12> value_{};
   std::array<std::uint8_t, 12> known_{};  // bit 0: low byte, bit 1: high byte
   std::array<bool, 12> relative_{};
-  std::array<std::uint32_t, 12> table_{};  // the table's linear address + 1, 0 for none
+  std::array<std::uint32_t, 12> loaded_{};  // the linear address it was loaded from + 1, 0 for none
+  std::array<std::uint8_t, 12> loadedSize_{};  // 0: a table of words; 2 or 4: one value
   std::array<std::optional<Known>, 8> stack_{};
   int depth_ = 0;
 

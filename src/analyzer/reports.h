@@ -68,6 +68,10 @@ class MakVerdicts {
   std::array<Method, MethodCount> methods_{};
 };
 std::string MakFile(const Analysis& analysis, const std::string& name);
+// The largest MAK file written for a program of that name: its lists, notes
+// and lines on DX accesses are each bounded in number and length. A larger
+// file is none relso-scan wrote.
+std::size_t MakFileMax(const std::string& name);
 // What becomes of the sounds made through DX, said once for every report.
 std::string DxSummary(std::size_t count);
 // One line for a program of a collection: format, packer, real / not / unsure

@@ -222,8 +222,9 @@ std::optional<Run> DecodeRoutine(const ProgramImage& image, Decoder& decoder, co
 }
 
 // AL is set by one of the two instructions before an OUT, or used by one of
-// the two after an IN before anything sets it again.
-bool Fed(const ProgramImage& image, Decoder& decoder, const Run& run, std::uint32_t lin) {
+// the two after an IN before anything sets it again (`returned`: or given
+// back by the routine's return, as a port-reading helper does).
+bool Fed(const ProgramImage& image, Decoder& decoder, const Run& run, std::uint32_t lin, bool returned) {
   const bool in = image.Byte(lin) == 0xE4 || image.Byte(lin) == 0xEC;
   const auto hit = std::find(run.starts.begin(), run.starts.end(), lin);
   if (hit == run.starts.end()) return false;
@@ -234,6 +235,7 @@ bool Fed(const ProgramImage& image, Decoder& decoder, const Run& run, std::uint3
     const cs_insn* insn = decoder.Linear(run.starts[static_cast<std::size_t>(i)]);
     if (insn == nullptr) return false;
     if (const auto fed = FedBy(*insn, in)) return *fed;
+    if (in && returned && IsReturn(*insn)) return true;
   }
   return false;
 }
@@ -293,24 +295,35 @@ Entry EntryAt(const ProgramImage& image, Decoder& decoder, const CodeMap& map, s
   const auto byte = [&](std::uint32_t back) -> unsigned { return s >= image.base + back ? image.Byte(s - back) : 0x100u; };
   const auto pad = [](unsigned b) { return b == 0x00 || b == 0x90 || b == 0xCC; };
   const auto ret = [](unsigned b) { return b == 0xC3 || b == 0xCB || b == 0xCF; };
-  if (pad(byte(1)) && (byte(2) == byte(1) || ret(byte(2)))) return Entry::Strong;
+  // A string's terminating zero.
   if (byte(1) == 0x00) {
     int text = 0;
     for (std::uint32_t back = 2; back <= 4 && byte(back) >= 0x20 && byte(back) < 0x7F; ++back) ++text;
-    return text == 3 ? Entry::Strong : Entry::Weak;
+    if (text == 3) return Entry::Strong;
   }
-  for (std::uint32_t back = 1; back <= 3 && s >= image.base + back; ++back) {
+  // Zeros end code where they end: not within their run, and not where code
+  // read in step from shortly before holds them (the high bytes of an
+  // immediate, as 386-era code has them everywhere).
+  const bool zeros = byte(1) == 0x00 && (b0 == 0x00 || CodeEndsAt(image, decoder, map, s));
+  if (!zeros && pad(byte(1)) && (byte(2) == byte(1) || ret(byte(2)))) return Entry::Strong;
+  if (!zeros && byte(1) == 0x00) return Entry::Weak;
+  bool weak = false;
+  for (std::uint32_t back = 1; back <= 15 && s >= image.base + back; ++back) {
     // Only these bytes start a return or jump of that length; the test spares decoding every byte.
+    // Longer ones jump through memory (a switch's JMP [table+BX*2], JMP [CS:BX+table]) or carry prefixes.
     const unsigned op = byte(back);
     const bool transfer = back == 1   ? ret(op)
                           : back == 2 ? op == 0xEB || op == 0xFF || (map.wide && op == 0x66 && ret(byte(1)))
-                                      : op == 0xC2 || op == 0xCA || op == 0xE9 || op == 0xFF;
+                          : back == 3 ? op == 0xC2 || op == 0xCA || op == 0xE9 || op == 0xFF
+                                      : op == 0xFF || Prefix(static_cast<std::uint8_t>(op));
     if (!transfer || decoder.Length(s - back) != static_cast<int>(back) || !decoder.Transfer(s - back)) continue;
     const cs_insn* insn = decoder.Linear(s - back);
     if (insn == nullptr || Unlikely(*insn)) continue;
-    return CodeEndsAt(image, decoder, map, s - back) ? Entry::Strong : Entry::Weak;
+    // A return that code reads in step to is strong, whichever length reads so (C3 alone, or 66 C3).
+    if (CodeEndsAt(image, decoder, map, s - back)) return Entry::Strong;
+    weak = true;
   }
-  return pad(byte(1)) ? Entry::Weak : Entry::None;
+  return weak || (pad(byte(1)) && !zeros) ? Entry::Weak : Entry::None;
 }
 
 bool SenselessNeighbours(const ProgramImage& image, const CodeMap& map, std::uint32_t lin) {
@@ -365,7 +378,7 @@ std::uint32_t RoutineFinder::Stop(std::uint32_t at, bool& bad) {
   return image_.base + (result & ~BadBit);
 }
 
-std::optional<Routine> RoutineFinder::Around(std::uint32_t lin) {
+std::optional<Routine> RoutineFinder::Around(std::uint32_t lin, bool returned) {
   const ProgramImage& image = image_;
   Decoder& decoder = decoder_;
   const CodeMap& map = map_;
@@ -395,7 +408,7 @@ std::optional<Routine> RoutineFinder::Around(std::uint32_t lin) {
     // The nearest routine that holds together decides: read from its start,
     // the occurrence is an instruction that works with AL, or not.
     if (!std::binary_search(run->starts.begin(), run->starts.end(), lin) || !run->Runs(lin)) return std::nullopt;
-    if (!Fed(image, decoder, *run, lin)) {
+    if (!Fed(image, decoder, *run, lin, returned)) {
       // An OUT that starts the reading has what sets AL before it: read from further back.
       if (s == lin) continue;
       return std::nullopt;

@@ -21,8 +21,9 @@ class RoutineFinder {
  public:
   RoutineFinder(const ProgramImage& image, Decoder& decoder, const CodeMap& map);
   // The routine that holds the occurrence at `lin` as an instruction, with
-  // AL set right before an OUT or used right after an IN.
-  std::optional<Routine> Around(std::uint32_t lin);
+  // AL set right before an OUT or used right after an IN (`returned`: or
+  // returned right after it, which names an access but converts none).
+  std::optional<Routine> Around(std::uint32_t lin, bool returned = false);
 
  private:
   static constexpr std::uint32_t BadBit = 0x80000000u;

@@ -160,6 +160,26 @@ TEST(Report, NamesTheSpeakerAccessesThroughDx) {
   EXPECT_EQ(report["dx_note"], summary);
 }
 
+// Show that a MAK file relso-scan wrote is written over by the next run, also
+// one at its longest: a thousand DX accesses named and 200 unsure occurrences
+// of each method noted. MOV DX,61h, 1000 times OUT DX,AL, INT 20h; then 210
+// times each of NOP, OUT 42h,AL / NOP, OUT 61h,AL / NOP, IN AL,61h.
+TEST(Report, TheMakFileWrittenBeforeIsWrittenOverHoweverLong) {
+  TempDir dir;
+  std::string program = "\xBA\x61" + std::string(1, '\0') + std::string(1000, '\xEE') + "\xCD\x20";
+  for (const char* unsure : {"\x90\xE6\x42", "\x90\xE6\x61", "\x90\xE4\x61"})
+    for (int i = 0; i < 210; ++i) program += unsure;
+  WriteBytes(dir / "BIG.COM", program);
+  const RunResult first = RunBinary(dir.path(), ScanBinary, {"BIG.COM", "--brief", "--mak", "BIG.MAK"});
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  const std::string mak = ReadBytes(dir / "BIG.MAK");
+  EXPECT_GT(mak.size(), 64u * 1024);
+  const RunResult again = RunBinary(dir.path(), ScanBinary, {"BIG.COM", "--brief", "--mak", "BIG.MAK"});
+  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_EQ(again.errors, "");
+  EXPECT_EQ(ReadBytes(dir / "BIG.MAK"), mak);
+}
+
 // Show that a folder is searched by content: an MZ file under any name, a .COM by its name; each program gets one line.
 TEST(Collection, OneLinePerProgramFoundByContent) {
   TempDir dir;

@@ -100,7 +100,10 @@ TEST(Registers, FollowSegmentsThroughConstants) {
   EXPECT_FALSE(regs.Get(X86_REG_SI)->relative);
   // BX was loaded from DS:SI: a table there, not a known value.
   EXPECT_FALSE(regs.Get(X86_REG_BX).has_value());
-  EXPECT_EQ(regs.TableOf(X86_REG_BX), std::optional<std::uint32_t>(0xCE * 16u + 6));
+  const auto loaded = regs.LoadedFrom(X86_REG_BX);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->at, 0xCE * 16u + 6);
+  EXPECT_TRUE(loaded->table);
 }
 
 // Show that 386-era code keeps what real mode uses in the low word of its
