@@ -20,6 +20,10 @@
 #             speaker bit flipped with interrupts off, and a siren timed by a
 #             delay loop. After each, the BIOS
 #             clock is heard ticking at 18.2 Hz and the sample tune plays right.
+#             Then, with no tune after them: the timer's notes switched by the
+#             gate bit alone and by the data bit alone, 1-bit samples at 8 kHz,
+#             and a note left on by a program that exits, switched off by the
+#             next one.
 #             And timer tones with interrupts off, one longer than the Covox
 #             waits without a write, then a tune: the tune alone is heard;
 #             and the speaker bit flipped under CLI by a delay loop, its pitch
@@ -128,7 +132,22 @@ styles)
   # at that speed (the machine case).
   # CLI first: it starts the Covox from cold, with interrupts off.
   styles="CLI TIMER TIMERD PWM BITS SIREN"
-  keep_originals TIMER PWM BITS CLI SIREN TUNE TICKS HELD
+  # Each of these is checked alone: name, then its command lines.
+  alone="TIMERG|TIMER.COM G
+TIMERB|TIMER.COM B
+BITS8|BITS8.COM
+EXIT|NOTES.COM E|NOTES.COM X"
+  keep_originals TIMER PWM BITS BITS8 CLI SIREN TUNE TICKS HELD NOTES
+  # record NAME PREFIX: the lines of that capture in $alone, each program
+  # name given PREFIX (O for the original).
+  record() {
+    local name rest
+    while IFS='|' read -r name rest; do
+      echo "@record $1$name"
+      tr '|' '\n' <<<"$rest" | sed "s/^/$1/"
+      echo "@stop"
+    done <<<"$alone"
+  }
   # The sample tune on the speaker; each style on the speaker; then through
   # the driver for each style the converted program, the converted tune and
   # the converted clock flips. (No pipe into dosbox_run: its check would
@@ -143,6 +162,7 @@ styles)
       prog=O$style.COM; [ "$style" = TIMERD ] && prog="OTIMER.COM D"
       echo "@record O$style"; echo "$prog > O$style.TXT"; echo "@stop"
     done
+    record O
     echo "VUNTA.COM > LOAD.TXT"
     for style in $styles; do
       prog=$style.COM; [ "$style" = TIMERD ] && prog="TIMER.COM D"
@@ -150,13 +170,14 @@ styles)
       echo "@record T$style"; echo "TUNE.COM > T$style.TXT"; echo "@stop"
       echo "@record K$style"; echo "TICKS.COM"; echo "@stop"
     done
+    record ""
     echo "@record held"; echo "HELD.COM"; echo "@stop"
     echo "@record CLID"; echo "CLI.COM D"; echo "@stop"
     echo "VUNTA.COM /U > UNLOAD.TXT"
   )
   expect_file LOAD.TXT "$loaded"
   expect_file UNLOAD.TXT "$unloaded"
-  [ -f "$work/held.wav" ] || finish
+  [ -f "$work/CLID.wav" ] || finish
   sound "tones with interrupts off, then a tune: the tune as the speaker plays it alone, and nothing else" \
     compare "$work/oheld.wav" "$work/held.wav"
   # Timed by a delay loop with interrupts off, the wave is longer by each
@@ -203,6 +224,14 @@ PY
       tune "$work/tune.wav" "$work/T$style.wav" "${tune_divisors[@]}"
     sound "after $style: the BIOS clock ticks at 18.2 Hz" clock "$work/K$style.wav"
   done
+  sound "the timer's notes switched by the gate bit alone, the data bit on" \
+    tune "$work/OTIMERG.wav" "$work/TIMERG.wav" "${tune_divisors[@]}" 1810 1521
+  sound "the timer's notes switched by the data bit alone, the gate on" \
+    tune "$work/OTIMERB.wav" "$work/TIMERB.wav" "${tune_divisors[@]}" 1810 1521
+  sound "1-bit samples at 8 kHz, one a tick of the driver: the envelope as the speaker's" \
+    bits "$work/OBITS8.wav" "$work/BITS8.wav"
+  sound "a note left on by a program that exits sounds on until the next one switches it off" \
+    compare "$work/OEXIT.wav" "$work/EXIT.wav"
   ;;
 machine)
   keep_originals WAIT LOAD CMOS TUNE TIMER TICKS HIGH NOTES

@@ -3,7 +3,9 @@
 ; divisor and switches the speaker on and off: six notes, C4 E4 G4 C5 E5 G5,
 ; each 35 ticks long with 7 ticks of silence after it.
 ; TIMER installs its handler by writing the vector table; TIMER D through
-; DOS (INT 21h function 25h).
+; DOS (INT 21h function 25h). Two more switch the notes by one bit alone,
+; the other left on: TIMER G by the gate (bit 0; with it off the data bit
+; holds the cone still), TIMER B by the data bit (bit 1; timer 2 runs on).
 ; Build: nasm -f bin -o TIMER.COM timer.asm (then convert it with relso)
         cpu     8086
         org     100h
@@ -12,12 +14,32 @@ FAST_DIV equ    8523                    ; 140 Hz
 NOTE_TICKS equ  35
 REST_TICKS equ  7
 
-start:  xor     al, al
-        cmp     byte [80h], 0
-        je      .go
+start:  in      al, 61h
+        and     al, 0FCh
+        xor     ah, ah                  ; the bit that switches the notes
+        mov     bl, [82h]
+        cmp     bl, 'G'
+        jne     .data
+        or      al, 02h
+        mov     ah, 01h
+.data:  cmp     bl, 'B'
+        jne     .set
+        or      al, 01h
+        mov     ah, 02h
+.set:   out     61h, al
+        or      ah, ah
+        jnz     .bit
+        mov     ah, 03h                 ; or both
+.bit:   mov     [switch], ah
+        xor     al, al
+        cmp     bl, 'D'
+        jne     .go
         mov     al, 1
 .go:    call    fast_start
         call    fast_wait
+        in      al, 61h                 ; both bits off at the end
+        and     al, 0FCh
+        out     61h, al
         mov     ax, 4C00h
         int     21h
 
@@ -32,7 +54,9 @@ tick:   push    si
 .next:  cmp     byte [sounding], 0
         je      .on
         in      al, 61h                 ; the note ends
-        and     al, 0FCh
+        mov     ah, [switch]
+        not     ah
+        and     al, ah
         out     61h, al
         mov     byte [sounding], 0
         mov     word [wait_left], REST_TICKS - 1
@@ -52,7 +76,7 @@ tick:   push    si
         mov     al, ah
         out     42h, al
         in      al, 61h
-        or      al, 03h
+        or      al, [switch]
         out     61h, al
         mov     byte [sounding], 1
         mov     word [wait_left], NOTE_TICKS - 1
@@ -66,3 +90,4 @@ note:      dw   notes
 notes:     dw   4560, 3619, 3043, 2280, 1810, 1521, 0
 wait_left: dw   REST_TICKS
 sounding:  db   0
+switch:    db   0                       ; the bits a note switches
