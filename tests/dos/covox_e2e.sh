@@ -21,7 +21,8 @@
 #             delay loop. After each, the BIOS
 #             clock is heard ticking at 18.2 Hz and the sample tune plays right.
 #             Then, with no tune after them: the timer's notes switched by the
-#             gate bit alone and by the data bit alone, 1-bit samples at 8 kHz,
+#             gate bit alone and by the data bit alone, the same tune from a
+#             game timer at 1000 Hz, 1-bit samples at 8 kHz,
 #             and a note left on by a program that exits, switched off by the
 #             next one.
 #             And timer tones with interrupts off, one longer than the Covox
@@ -135,9 +136,10 @@ styles)
   # Each of these is checked alone: name, then its command lines.
   alone="TIMERG|TIMER.COM G
 TIMERB|TIMER.COM B
+TIMERK|TIMER1K.COM
 BITS8|BITS8.COM
 EXIT|NOTES.COM E|NOTES.COM X"
-  keep_originals TIMER PWM BITS BITS8 CLI SIREN TUNE TICKS HELD NOTES
+  keep_originals TIMER TIMER1K PWM BITS BITS8 CLI SIREN TUNE TICKS HELD NOTES
   # record NAME PREFIX: the lines of that capture in $alone, each program
   # name given PREFIX (O for the original).
   record() {
@@ -228,6 +230,8 @@ PY
     tune "$work/OTIMERG.wav" "$work/TIMERG.wav" "${tune_divisors[@]}" 1810 1521
   sound "the timer's notes switched by the data bit alone, the gate on" \
     tune "$work/OTIMERB.wav" "$work/TIMERB.wav" "${tune_divisors[@]}" 1810 1521
+  sound "the tune from a game timer at 1000 Hz" \
+    tune "$work/OTIMERK.wav" "$work/TIMERK.wav" "${tune_divisors[@]}" 1810 1521
   sound "1-bit samples at 8 kHz, one a tick of the driver: the envelope as the speaker's" \
     bits "$work/OBITS8.wav" "$work/BITS8.wav"
   sound "a note left on by a program that exits sounds on until the next one switches it off" \

@@ -6,13 +6,16 @@
 ; DOS (INT 21h function 25h). Two more switch the notes by one bit alone,
 ; the other left on: TIMER G by the gate (bit 0; with it off the data bit
 ; holds the cone still), TIMER B by the data bit (bit 1; timer 2 runs on).
+; timer1k.asm makes TIMER1K.COM of it: the same tune at 1000 Hz.
 ; Build: nasm -f bin -o TIMER.COM timer.asm (then convert it with relso)
         cpu     8086
         org     100h
 
-FAST_DIV equ    8523                    ; 140 Hz
-NOTE_TICKS equ  35
-REST_TICKS equ  7
+%ifndef FAST_DIV
+%define FAST_DIV 8523                   ; 140 Hz
+%define NOTE_TICKS 35
+%define REST_TICKS 7
+%endif
 
 start:  in      al, 61h
         and     al, 0FCh
