@@ -183,9 +183,9 @@ EXIT|NOTES.COM E|NOTES.COM X"
   sound "tones with interrupts off, then a tune: the tune as the speaker plays it alone, and nothing else" \
     compare "$work/oheld.wav" "$work/held.wav"
   # Timed by a delay loop with interrupts off, the wave is longer by each
-  # call's work (in DOSBox about 1.2% at 1000 Hz for the port accesses alone:
-  # timer 0 latched and read, and the samples due written): the figure is
-  # reported, and held within 2.5%.
+  # call's work (in DOSBox about 0.6% at 1000 Hz for the samples due written
+  # alone, and 0.55% more where each call latched and read timer 0): the
+  # figure is reported (-1.5%), and held within 2%.
   delay_flips() {
     "$python" - "$kit" "$work/OCLID.wav" "$work/CLID.wav" <<'PY'
 import sys
@@ -198,10 +198,10 @@ original, converted = hz(sys.argv[2]), hz(sys.argv[3])
 pitch = converted / original - 1
 print(f"flipped with interrupts off, timed by a delay loop: {original:.2f} Hz on the speaker,"
       f" {converted:.2f} Hz through the driver ({pitch:+.2%})")
-sys.exit(0 if abs(pitch) <= 0.025 else 1)
+sys.exit(0 if abs(pitch) <= 0.02 else 1)
 PY
   }
-  check "CLI D: the speaker bit flipped under CLI by a delay loop, within 2.5% of the speaker's pitch" delay_flips
+  check "CLI D: the speaker bit flipped under CLI by a delay loop, within 2% of the speaker's pitch" delay_flips
   for style in $styles; do
     orig=$work/O$style.wav conv=$work/$style.wav
     alike="$style: the converted copy through the driver sounds as the original on the speaker"
