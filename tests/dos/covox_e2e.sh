@@ -22,7 +22,8 @@
 #             clock is heard ticking at 18.2 Hz and the sample tune plays right.
 #             Then, with no tune after them: the timer's notes switched by the
 #             gate bit alone and by the data bit alone, the same tune from a
-#             game timer at 1000 Hz, 1-bit samples at 8 kHz,
+#             game timer at 1000 Hz and from INT 1Ch, one-shot samples by
+#             pulse-width modulation at 16.5 kHz, 1-bit samples at 8 kHz,
 #             and a note left on by a program that exits, switched off by the
 #             next one.
 #             And timer tones with interrupts off, one longer than the Covox
@@ -137,9 +138,11 @@ styles)
   alone="TIMERG|TIMER.COM G
 TIMERB|TIMER.COM B
 TIMERK|TIMER1K.COM
+TIMERC|TIMER.COM C
+PWM16|PWM16.COM
 BITS8|BITS8.COM
 EXIT|NOTES.COM E|NOTES.COM X"
-  keep_originals TIMER TIMER1K PWM BITS BITS8 CLI SIREN TUNE TICKS HELD NOTES
+  keep_originals TIMER TIMER1K PWM PWM16 BITS BITS8 CLI SIREN TUNE TICKS HELD NOTES
   # record NAME PREFIX: the lines of that capture in $alone, each program
   # name given PREFIX (O for the original).
   record() {
@@ -232,6 +235,9 @@ PY
     tune "$work/OTIMERB.wav" "$work/TIMERB.wav" "${tune_divisors[@]}" 1810 1521
   sound "the tune from a game timer at 1000 Hz" \
     tune "$work/OTIMERK.wav" "$work/TIMERK.wav" "${tune_divisors[@]}" 1810 1521
+  sound "the tune from INT 1Ch, at the BIOS clock's ticks" \
+    tune "$work/OTIMERC.wav" "$work/TIMERC.wav" "${tune_divisors[@]}" 1810 1521
+  sound "one-shot samples by pulse-width modulation at 16.5 kHz" pwm "$work/OPWM16.wav" "$work/PWM16.wav"
   sound "1-bit samples at 8 kHz, one a tick of the driver: the envelope as the speaker's" \
     bits "$work/OBITS8.wav" "$work/BITS8.wav"
   sound "a note left on by a program that exits sounds on until the next one switches it off" \

@@ -6,7 +6,8 @@
 ; DOS (INT 21h function 25h). Two more switch the notes by one bit alone,
 ; the other left on: TIMER G by the gate (bit 0; with it off the data bit
 ; holds the cone still), TIMER B by the data bit (bit 1; timer 2 runs on).
-; timer1k.asm makes TIMER1K.COM of it: the same tune at 1000 Hz.
+; timer1k.asm makes TIMER1K.COM of it: the same tune at 1000 Hz. TIMER C
+; plays it from INT 1Ch, the BIOS clock's own call, as simpler games do.
 ; Build: nasm -f bin -o TIMER.COM timer.asm (then convert it with relso)
         cpu     8086
         org     100h
@@ -34,17 +35,54 @@ start:  in      al, 61h
         jnz     .bit
         mov     ah, 03h                 ; or both
 .bit:   mov     [switch], ah
-        xor     al, al
+        cmp     bl, 'C'
+        jne     .own
+        call    bios_timer
+        jmp     short .off
+.own:   xor     al, al
         cmp     bl, 'D'
         jne     .go
         mov     al, 1
 .go:    call    fast_start
         call    fast_wait
-        in      al, 61h                 ; both bits off at the end
+.off:   in      al, 61h                 ; both bits off at the end
         and     al, 0FCh
         out     61h, al
         mov     ax, 4C00h
         int     21h
+
+; TIMER C: the tune from INT 1Ch, which the BIOS calls at each of its clock
+; ticks (18.2 Hz): each note 5 ticks, one of silence after it.
+bios_timer:
+        mov     word [note_ticks], 5
+        mov     word [rest_ticks], 1
+        mov     word [wait_left], 1
+        mov     ax, 351Ch
+        int     21h
+        mov     [old1c], bx
+        mov     [old1c + 2], es
+        mov     ax, 251Ch
+        mov     dx, tick1c
+        int     21h
+.idle:  cmp     byte [done], 0
+        je      .idle
+        push    ds
+        lds     dx, [old1c]
+        mov     ax, 251Ch
+        int     21h
+        pop     ds
+        ret
+
+tick1c: push    ax
+        push    ds
+        push    cs
+        pop     ds
+        cmp     byte [done], 0
+        jne     .chain
+        call    tick
+.chain: pop     ds
+        pop     ax
+        jmp     far [cs:old1c]
 
 ; Each tick: a note starts, ends, or the tune is over.
 tick:   push    si
@@ -62,7 +100,9 @@ tick:   push    si
         and     al, ah
         out     61h, al
         mov     byte [sounding], 0
-        mov     word [wait_left], REST_TICKS - 1
+        mov     ax, [rest_ticks]
+        dec     ax
+        mov     [wait_left], ax
         add     si, 2
         mov     [note], si
         jmp     short .done
@@ -82,7 +122,9 @@ tick:   push    si
         or      al, [switch]
         out     61h, al
         mov     byte [sounding], 1
-        mov     word [wait_left], NOTE_TICKS - 1
+        mov     ax, [note_ticks]
+        dec     ax
+        mov     [wait_left], ax
 .done:  pop     si
         ret
 
@@ -94,3 +136,6 @@ notes:     dw   4560, 3619, 3043, 2280, 1810, 1521, 0
 wait_left: dw   REST_TICKS
 sounding:  db   0
 switch:    db   0                       ; the bits a note switches
+note_ticks: dw  NOTE_TICKS
+rest_ticks: dw  REST_TICKS
+old1c:     dd   0
