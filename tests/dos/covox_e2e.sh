@@ -23,7 +23,8 @@
 #             Then, with no tune after them: the timer's notes switched by the
 #             gate bit alone and by the data bit alone, the same tune from a
 #             game timer at 1000 Hz and from INT 1Ch, one-shot samples by
-#             pulse-width modulation at 16.5 kHz, 1-bit samples at 8 kHz,
+#             pulse-width modulation at 16.5 kHz, 1-bit samples at 8 kHz, a
+#             resident player from INT 1Ch under a program that beeps,
 #             and a note left on by a program that exits, switched off by the
 #             next one.
 #             And timer tones with interrupts off, one longer than the Covox
@@ -140,6 +141,7 @@ TIMERB|TIMER.COM B
 TIMERK|TIMER1K.COM
 TIMERC|TIMER.COM C
 PWM16|PWM16.COM
+RESIDENT|TIMER.COM R|NOTES.COM B
 BITS8|BITS8.COM
 EXIT|NOTES.COM E|NOTES.COM X"
   keep_originals TIMER TIMER1K PWM PWM16 BITS BITS8 CLI SIREN TUNE TICKS HELD NOTES
@@ -240,6 +242,8 @@ PY
   sound "one-shot samples by pulse-width modulation at 16.5 kHz" pwm "$work/OPWM16.wav" "$work/PWM16.wav"
   sound "1-bit samples at 8 kHz, one a tick of the driver: the envelope as the speaker's" \
     bits "$work/OBITS8.wav" "$work/BITS8.wav"
+  sound "a resident player from INT 1Ch under a program that beeps: their notes in turn" \
+    compare "$work/ORESIDENT.wav" "$work/RESIDENT.wav"
   sound "a note left on by a program that exits sounds on until the next one switches it off" \
     compare "$work/OEXIT.wav" "$work/EXIT.wav"
   ;;

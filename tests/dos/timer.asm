@@ -7,7 +7,8 @@
 ; the other left on: TIMER G by the gate (bit 0; with it off the data bit
 ; holds the cone still), TIMER B by the data bit (bit 1; timer 2 runs on).
 ; timer1k.asm makes TIMER1K.COM of it: the same tune at 1000 Hz. TIMER C
-; plays it from INT 1Ch, the BIOS clock's own call, as simpler games do.
+; plays it from INT 1Ch, the BIOS clock's own call, as simpler games do;
+; TIMER R so, resident, under the program that runs next.
 ; Build: nasm -f bin -o TIMER.COM timer.asm (then convert it with relso)
         cpu     8086
         org     100h
@@ -35,8 +36,14 @@ start:  in      al, 61h
         jnz     .bit
         mov     ah, 03h                 ; or both
 .bit:   mov     [switch], ah
-        cmp     bl, 'C'
-        jne     .own
+        cmp     bl, 'R'
+        jne     .bios
+        mov     byte [resident], 1
+.bios:  cmp     bl, 'C'
+        je      .from_bios
+        cmp     byte [resident], 0
+        je      .own
+.from_bios:
         call    bios_timer
         jmp     short .off
 .own:   xor     al, al
@@ -52,7 +59,8 @@ start:  in      al, 61h
         int     21h
 
 ; TIMER C: the tune from INT 1Ch, which the BIOS calls at each of its clock
-; ticks (18.2 Hz): each note 5 ticks, one of silence after it.
+; ticks (18.2 Hz): each note 5 ticks, one of silence after it. TIMER R
+; stays resident meanwhile, a player under the next program.
 bios_timer:
         mov     word [note_ticks], 5
         mov     word [rest_ticks], 1
@@ -63,6 +71,11 @@ bios_timer:
         mov     [old1c + 2], es
         mov     ax, 251Ch
         mov     dx, tick1c
+        int     21h
+        cmp     byte [resident], 0
+        je      .idle
+        mov     dx, (program_end - start + 100h + 15) / 16
+        mov     ax, 3100h               ; stays resident, the tune playing
         int     21h
 .idle:  cmp     byte [done], 0
         je      .idle
@@ -139,3 +152,5 @@ switch:    db   0                       ; the bits a note switches
 note_ticks: dw  NOTE_TICKS
 rest_ticks: dw  REST_TICKS
 old1c:     dd   0
+resident:  db   0                       ; TIMER R
+program_end:
