@@ -22,8 +22,8 @@
 #             clock is heard ticking at 18.2 Hz and the sample tune plays right.
 #             Then, with no tune after them: the timer's notes switched by the
 #             gate bit alone and by the data bit alone, the same tune from a
-#             game timer at 1000 Hz and from INT 1Ch, one-shot samples by
-#             pulse-width modulation at 16.5 kHz, 1-bit samples at 8 kHz, a
+#             game timer at 1000 Hz and from INT 1Ch, a fast arpeggio from
+#             the timer, 1-bit samples at 8 kHz, a
 #             resident player from INT 1Ch under a program that beeps,
 #             and a note left on by a program that exits, switched off by the
 #             next one.
@@ -140,11 +140,11 @@ styles)
 TIMERB|TIMER.COM B
 TIMERK|TIMER1K.COM
 TIMERC|TIMER.COM C
-PWM16|PWM16.COM
-RESIDENT|TIMER.COM R|NOTES.COM B
+ARPEGGIO|TIMER.COM A
+RESIDENT|TIMER.COM R|NOTES.COM S
 BITS8|BITS8.COM
 EXIT|NOTES.COM E|NOTES.COM X"
-  keep_originals TIMER TIMER1K PWM PWM16 BITS BITS8 CLI SIREN TUNE TICKS HELD NOTES
+  keep_originals TIMER TIMER1K PWM BITS BITS8 CLI SIREN TUNE TICKS HELD NOTES
   # record NAME PREFIX: the lines of that capture in $alone, each program
   # name given PREFIX (O for the original).
   record() {
@@ -239,7 +239,8 @@ PY
     tune "$work/OTIMERK.wav" "$work/TIMERK.wav" "${tune_divisors[@]}" 1810 1521
   sound "the tune from INT 1Ch, at the BIOS clock's ticks" \
     tune "$work/OTIMERC.wav" "$work/TIMERC.wav" "${tune_divisors[@]}" 1810 1521
-  sound "one-shot samples by pulse-width modulation at 16.5 kHz" pwm "$work/OPWM16.wav" "$work/PWM16.wav"
+  sound "a fast arpeggio: C5 G5 C6, 29 ms each, the divisor changed with the speaker on" \
+    compare "$work/OARPEGGIO.wav" "$work/ARPEGGIO.wav"
   sound "1-bit samples at 8 kHz, one a tick of the driver: the envelope as the speaker's" \
     bits "$work/OBITS8.wav" "$work/BITS8.wav"
   sound "a resident player from INT 1Ch under a program that beeps: their notes in turn" \

@@ -3,21 +3,16 @@
 ; sample, written to port 42h at each tick of timer channel 0 at 11048 Hz.
 ; The sound is a 1 s triangle wave gliding from 315 to 1478 Hz, its loudness
 ; rising from nothing to full at the middle and falling again. The samples lie
-; between 1 and 79 around 40. pwm16.asm makes PWM16.COM of it: the same sound
-; at 16572 samples a second, as a game's one-shot samples, between 1 and 71.
+; between 1 and 79 around 40.
 ; Build: nasm -f bin -o PWM.COM pwm.asm (then convert it with relso)
         cpu     8086
         org     100h
 
-%ifndef FAST_DIV
-%define FAST_DIV 108                    ; 11048 Hz
-%define SAMPLES 11048
-%define INC_FIRST 1868                  ; 315 Hz: 315 * 65536 / 11048
-%define INC_GROW 40927                  ; (8767 - 1868) / 11048 in 1/65536
-%define SWING   39                      ; the samples: CENTRE - SWING to
-%define CENTRE  40                      ; CENTRE + SWING
-%endif
+FAST_DIV equ    108                     ; 11048 Hz
+SAMPLES equ     11048
 HALF    equ     SAMPLES / 2
+INC_FIRST equ   1868                    ; 315 Hz: 315 * 65536 / 11048
+INC_GROW equ    40927                   ; (8767 - 1868) / 11048 in 1/65536
 
 start:  call    make
         in      al, 61h
@@ -25,7 +20,7 @@ start:  call    make
         out     61h, al
         mov     al, 90h                 ; channel 2, low byte only, mode 0
         out     43h, al
-        mov     al, CENTRE
+        mov     al, 40
         out     42h, al
         xor     al, al
         call    fast_start
@@ -52,14 +47,14 @@ make:   mov     di, table
         jb      .rise
         mov     ax, SAMPLES
         sub     ax, bx
-.rise:  imul    cx                      ; wave * loudness / (127 * HALF) * SWING
+.rise:  imul    cx                      ; wave * loudness / (127 * HALF) * 39
         mov     cx, HALF
         idiv    cx
-        mov     cx, SWING
+        mov     cx, 39
         imul    cx
         mov     cx, 127
         idiv    cx
-        add     al, CENTRE
+        add     al, 40
         stosb
         mov     ax, [step]
         add     [phase], ax

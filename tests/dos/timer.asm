@@ -8,7 +8,9 @@
 ; holds the cone still), TIMER B by the data bit (bit 1; timer 2 runs on).
 ; timer1k.asm makes TIMER1K.COM of it: the same tune at 1000 Hz. TIMER C
 ; plays it from INT 1Ch, the BIOS clock's own call, as simpler games do;
-; TIMER R so, resident, under the program that runs next.
+; TIMER R so, resident, under the program that runs next. TIMER A plays a
+; fast arpeggio instead: C5 G5 C6 twelve times, 4 ticks (29 ms) each, the
+; divisor changed with the speaker on.
 ; Build: nasm -f bin -o TIMER.COM timer.asm (then convert it with relso)
         cpu     8086
         org     100h
@@ -18,6 +20,7 @@
 %define NOTE_TICKS 35
 %define REST_TICKS 7
 %endif
+ARPEGGIO_TICKS equ 4
 
 start:  in      al, 61h
         and     al, 0FCh
@@ -36,6 +39,12 @@ start:  in      al, 61h
         jnz     .bit
         mov     ah, 03h                 ; or both
 .bit:   mov     [switch], ah
+        cmp     bl, 'A'
+        jne     .player
+        mov     word [note], arpeggio
+        mov     word [note_ticks], ARPEGGIO_TICKS
+        mov     word [rest_ticks], 0
+.player:
         cmp     bl, 'R'
         jne     .bios
         mov     byte [resident], 1
@@ -107,15 +116,24 @@ tick:   push    si
         jmp     short .done
 .next:  cmp     byte [sounding], 0
         je      .on
-        in      al, 61h                 ; the note ends
+        cmp     word [rest_ticks], 0
+        jne     .end
+        cmp     word [si + 2], 0        ; no rest: the next note at once,
+        je      .end                    ; and the last one ends as it would
+        add     si, 2
+        mov     [note], si
+        jmp     short .on
+.end:   in      al, 61h                 ; the note ends
         mov     ah, [switch]
         not     ah
         and     al, ah
         out     61h, al
         mov     byte [sounding], 0
         mov     ax, [rest_ticks]
+        or      ax, ax
+        jz      .rest
         dec     ax
-        mov     [wait_left], ax
+.rest:  mov     [wait_left], ax
         add     si, 2
         mov     [note], si
         jmp     short .done
@@ -146,6 +164,8 @@ tick:   push    si
 
 note:      dw   notes
 notes:     dw   4560, 3619, 3043, 2280, 1810, 1521, 0
+arpeggio:  times 12 dw 2280, 1521, 1140 ; C5 G5 C6
+           dw   0
 wait_left: dw   REST_TICKS
 sounding:  db   0
 switch:    db   0                       ; the bits a note switches
