@@ -5,8 +5,9 @@
 ; TIMER installs its handler by writing the vector table; TIMER D through
 ; DOS (INT 21h function 25h). Two more switch the notes by one bit alone,
 ; the other left on: TIMER G by the gate (bit 0; with it off the data bit
-; holds the cone still), TIMER B by the data bit (bit 1; timer 2 runs on).
-; timer1k.asm makes TIMER1K.COM of it: the same tune at 1000 Hz. TIMER C
+; holds the cone still), TIMER B by the data bit (bit 1; timer 2 runs on),
+; each note 14 ticks, 3 of silence after it. timer1k.asm makes TIMER1K.COM
+; of it: the same tune at 1000 Hz, 100 ms notes. TIMER C
 ; plays it from INT 1Ch, the BIOS clock's own call, as simpler games do;
 ; TIMER R so, resident, under the program that runs next. TIMER A plays a
 ; fast arpeggio instead: C5 G5 C6 twelve times, 4 ticks (29 ms) each, the
@@ -21,6 +22,8 @@
 %define REST_TICKS 7
 %endif
 ARPEGGIO_TICKS equ 4
+SHORT_TICKS equ 14                      ; TIMER G and B: 100 ms notes
+SHORT_REST equ  3
 
 start:  in      al, 61h
         and     al, 0FCh
@@ -36,8 +39,11 @@ start:  in      al, 61h
         mov     ah, 02h
 .set:   out     61h, al
         or      ah, ah
-        jnz     .bit
+        jnz     .short
         mov     ah, 03h                 ; or both
+        jmp     short .bit
+.short: mov     word [note_ticks], SHORT_TICKS
+        mov     word [rest_ticks], SHORT_REST
 .bit:   mov     [switch], ah
         cmp     bl, 'A'
         jne     .player
@@ -68,10 +74,10 @@ start:  in      al, 61h
         int     21h
 
 ; TIMER C: the tune from INT 1Ch, which the BIOS calls at each of its clock
-; ticks (18.2 Hz): each note 5 ticks, one of silence after it. TIMER R
+; ticks (18.2 Hz): each note 3 ticks, one of silence after it. TIMER R
 ; stays resident meanwhile, a player under the next program.
 bios_timer:
-        mov     word [note_ticks], 5
+        mov     word [note_ticks], 3
         mov     word [rest_ticks], 1
         mov     word [wait_left], 1
         mov     ax, 351Ch
