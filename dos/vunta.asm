@@ -47,7 +47,9 @@
 ; A program that moves the speaker bit with interrupts off (CLI) stops the
 ; clock. INT 61h sees that in the caller's flags: it then writes the samples
 ; due since its last call itself, timed by timer channel 0's count (which
-; counts down by two each timer clock in the BIOS's square-wave mode 3).
+; counts down by two each timer clock in the BIOS's square-wave mode 3),
+; read at every fourth call of a quick run: the calls between guess their
+; time from the ones before (catch_up).
 ;
 ; DOSBox's Covox (disney=true) plays port writes only after two falling edges
 ; on control bit 1, 0.01 to 2 ms apart, then measures the rate of the data
@@ -73,7 +75,8 @@
 ;   int60  OUT 42h: take (a sample byte) or divisor (a pair), then settle
 ;          (what the DAC plays: mode) and wake (starts the clock: lock_on).
 ;   int61  OUT 61h: settle and wake; counts bit 1 for share; with interrupts
-;          off, cli_call: catch_up writes the samples due by timer 0, or
+;          off, cli_call: catch_up writes the samples due by timer 0 (or
+;          guessed from the calls before, due_none starting anew), or
 ;          cli_lock starts the Covox first (also when timer 0's interrupt
 ;          came due unseen since the last call).
 ;   int62  IN 61h.
@@ -250,6 +253,10 @@ based:  dw      0                       ; CLI: ticks when base was taken, + 1
 base:   dw      0                       ; CLI: timer channel 0's count then
 bios_seen: dw   0                       ; CLI: the BIOS clock at the last call
 due:    dd      0                       ; CLI: 1/64 timer clocks not yet written
+GUESSES         equ     3               ; CLI: calls between readings of the count
+guesses: db     0                       ; CLI: calls left before the next reading
+guessed: dw     0                       ; CLI: calls since the reading
+per_call: dw    0                       ; CLI: their mean time, in 1/64 timer clocks
 irq0_seen: db   0                       ; CLI: timer 0's interrupt seen waiting
 
 ; How far a tick's sample is pulled toward the middle by an edge of the
@@ -995,10 +1002,20 @@ pulse:  push    dx
 ; after all) or a pause of two BIOS ticks starts the count anew. With timer 0
 ; as the clock, the driver stops its own sound first (timer 0 back at 65536,
 ; which the count needs), and stays silent while a program has taken INT 08h
-; over.
+; over. A call that guesses its time (catch_up) goes there at once: the
+; real-time clock has stood since the call before (it ticks while
+; interrupts are on), and the next reading checks the rest.
 cli_call:
         cmp     byte [rtc], 0
+        je      .timer0
+        mov     ax, [ticks]
+        inc     ax
+        cmp     ax, [based]
         jne     .since
+        cmp     byte [guesses], 0
+        jle     .since
+        jmp     catch_up
+.timer0:
         call    ours
         je      .own
         ret
@@ -1038,9 +1055,7 @@ cli_call:
         mov     ax, [ticks]
         inc     ax
         mov     [based], ax
-        xor     ax, ax
-        mov     [due], ax
-        mov     [due + 2], ax
+        call    due_none
         cmp     byte [rtc], 0           ; the clock will lock on, once it ticks
         je      .timer
         call    ours
@@ -1058,9 +1073,7 @@ cli_lock:
         not     word [started]          ; the lock-on is done: no match now
         call    settle
         call    advance
-        xor     ax, ax
-        mov     [due], ax
-        mov     [due + 2], ax
+        call    due_none
         call    lock_on
         mov     cx, LOCK_SAMPLES
 .feed:  push    cx
@@ -1073,14 +1086,47 @@ cli_lock:
         loop    .feed
         jmp     settle
 
-; The samples due since the last call under CLI, by timer 0's count.
+; The samples due since the last call under CLI, by timer 0's count. To
+; latch and read the count costs as much time as the samples a call writes
+; at 2000 calls a second, and a program timed by a delay loop plays that
+; much flatter: so it is read at every GUESSES + 1st call only. The calls
+; in between take the mean time of the calls since the reading before
+; (calls at a steady rate, as a loop makes them), and the next reading takes
+; off what they guessed: due may go below zero, and then waits. Calls more
+; than 65535/64 timer clocks (0.86 ms) apart read the count each time.
 catch_up:
         mov     ax, [ticks]
         cmp     ax, [started]
         je      cli_lock                ; the clock started but has not ticked
-        call    advance
-        mov     ax, [due]               ; CX samples due, the rest kept
+        dec     byte [guesses]
+        js      .read
+        mov     ax, [per_call]
+        add     [due], ax
+        adc     word [due + 2], 0
+        inc     word [guessed]
+        jmp     short .due
+.read:  call    advance                 ; DX:AX: the clocks since the reading
+        mov     cx, [guessed]           ; before, over CX + 1 calls
+        push    dx
+        push    ax
+        mov     ax, [per_call]          ; what the guesses added comes off
+        mul     cx
+        sub     [due], ax
+        sbb     [due + 2], dx
+        pop     ax
+        pop     dx
+        inc     cx
+        mov     word [guessed], 0
+        mov     byte [guesses], 0
+        cmp     dx, cx                  ; the calls too far apart
+        jae     .due
+        div     cx
+        mov     [per_call], ax
+        mov     byte [guesses], GUESSES
+.due:   mov     ax, [due]               ; CX samples due, the rest kept
         mov     dx, [due + 2]
+        or      dx, dx
+        js      .done                   ; guessed ahead
         cmp     dx, [tick_clocks]
         jae     .behind
         div     word [tick_clocks]
@@ -1106,6 +1152,15 @@ catch_up:
         mov     [due], ax
         mov     [due + 2], ax
 .done:  jmp     settle
+
+; Nothing due, and the next call under CLI reads timer 0's count.
+due_none:
+        xor     ax, ax
+        mov     [due], ax
+        mov     [due + 2], ax
+        mov     [guessed], ax
+        mov     [guesses], al
+        ret
 
 ; Waits for CX ticks' time by timer 0's count.
 wait_ticks:

@@ -3,12 +3,17 @@
 ; with interrupts on, the program sets the speaker bit (the gate off) to the
 ; next bit of a first-order sigma-delta stream. The sound is the one of
 ; pwm.asm: a 1 s triangle wave gliding from 315 to 1478 Hz, its loudness
-; rising from nothing to full and falling again.
+; rising from nothing to full and falling again. bits8.asm makes BITS8.COM
+; of it: the same sound at 7955 samples a second, one for each of the
+; driver's ticks, with a dithered decision (see tick).
 ; Build: nasm -f bin -o BITS.COM bits.asm (then convert it with relso)
         cpu     8086
         org     100h
 
-FAST_DIV equ    75                      ; timer clocks a sample: 15909 Hz
+%ifndef FAST_DIV
+%define FAST_DIV 75                     ; timer clocks a sample: 15909 Hz
+%define DITHER  0
+%endif
 SAMPLES equ     1193182 / FAST_DIV
 HALF    equ     SAMPLES / 2
 INC_FIRST equ   315 * 65536 / SAMPLES   ; the triangle's step at 315 Hz
@@ -74,7 +79,12 @@ make:   mov     di, table
         ret
 
 ; The next bit: the sum of the samples less the bits given (39 each, as 1
-; is +39 and 0 is -39) decides it.
+; is +39 and 0 is -39) decides it. At 8 kHz that first-order loop settles
+; into a steady 1010... (a tone at half the sample rate, nothing below it)
+; once the sound is quiet and high: the last 0.2 s of this one played as
+; that tone alone, on the speaker as through the driver. A random offset of
+; up to DITHER either way in the decision breaks the pattern, and the sound
+; goes on under noise.
 tick:   push    si
         mov     si, [next]
         cmp     si, table + SAMPLES
@@ -86,15 +96,29 @@ tick:   push    si
         sub     al, 40
         cbw
         add     ax, [sum]
-        js      .zero
-        sub     ax, 39
         mov     [sum], ax
+%if DITHER
+        mov     ax, [seed]              ; the offset: a linear congruential
+        mov     dx, 25173               ; generator's high byte, scaled
+        mul     dx
+        add     ax, 13849
+        mov     [seed], ax
+        mov     al, ah
+        cbw
+        mov     dl, 2 * DITHER
+        imul    dl
+        mov     al, ah
+        cbw
+        add     ax, [sum]
+%endif
+        or      ax, ax
+        js      .zero
+        sub     word [sum], 39
         in      al, 61h
         and     al, 0FCh
         or      al, 02h
         jmp     short .out
-.zero:  add     ax, 39
-        mov     [sum], ax
+.zero:  add     word [sum], 39
         in      al, 61h
         and     al, 0FCh
 .out:   out     61h, al
@@ -109,5 +133,6 @@ phase:  dw      0
 step:   dw      INC_FIRST
 grow:   dw      0
 sum:    dw      0
+seed:   dw      1
 next:   dw      table
 table:

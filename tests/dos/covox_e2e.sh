@@ -20,6 +20,13 @@
 #             speaker bit flipped with interrupts off, and a siren timed by a
 #             delay loop. After each, the BIOS
 #             clock is heard ticking at 18.2 Hz and the sample tune plays right.
+#             Then, with no tune after them: the timer's notes switched by the
+#             gate bit alone and by the data bit alone, the same tune from a
+#             game timer at 1000 Hz and from INT 1Ch, a fast arpeggio from
+#             the timer, 1-bit samples at 8 kHz, a
+#             resident player from INT 1Ch under a program that beeps,
+#             and a note left on by a program that exits, switched off by the
+#             next one.
 #             And timer tones with interrupts off, one longer than the Covox
 #             waits without a write, then a tune: the tune alone is heard;
 #             and the speaker bit flipped under CLI by a delay loop, its pitch
@@ -128,7 +135,26 @@ styles)
   # at that speed (the machine case).
   # CLI first: it starts the Covox from cold, with interrupts off.
   styles="CLI TIMER TIMERD PWM BITS SIREN"
-  keep_originals TIMER PWM BITS CLI SIREN TUNE TICKS HELD
+  # Each of these is checked alone: name, then its command lines.
+  alone="TIMERG|TIMER.COM G
+TIMERB|TIMER.COM B
+TIMERK|TIMER1K.COM
+TIMERC|TIMER.COM C
+ARPEGGIO|TIMER.COM A
+RESIDENT|TIMER.COM R|NOTES.COM S
+BITS8|BITS8.COM
+EXIT|NOTES.COM E|NOTES.COM X"
+  keep_originals TIMER TIMER1K PWM BITS BITS8 CLI SIREN TUNE TICKS HELD NOTES
+  # record NAME PREFIX: the lines of that capture in $alone, each program
+  # name given PREFIX (O for the original).
+  record() {
+    local name rest
+    while IFS='|' read -r name rest; do
+      echo "@record $1$name"
+      tr '|' '\n' <<<"$rest" | sed "s/^/$1/"
+      echo "@stop"
+    done <<<"$alone"
+  }
   # The sample tune on the speaker; each style on the speaker; then through
   # the driver for each style the converted program, the converted tune and
   # the converted clock flips. (No pipe into dosbox_run: its check would
@@ -143,6 +169,7 @@ styles)
       prog=O$style.COM; [ "$style" = TIMERD ] && prog="OTIMER.COM D"
       echo "@record O$style"; echo "$prog > O$style.TXT"; echo "@stop"
     done
+    record O
     echo "VUNTA.COM > LOAD.TXT"
     for style in $styles; do
       prog=$style.COM; [ "$style" = TIMERD ] && prog="TIMER.COM D"
@@ -150,19 +177,20 @@ styles)
       echo "@record T$style"; echo "TUNE.COM > T$style.TXT"; echo "@stop"
       echo "@record K$style"; echo "TICKS.COM"; echo "@stop"
     done
+    record ""
     echo "@record held"; echo "HELD.COM"; echo "@stop"
     echo "@record CLID"; echo "CLI.COM D"; echo "@stop"
     echo "VUNTA.COM /U > UNLOAD.TXT"
   )
   expect_file LOAD.TXT "$loaded"
   expect_file UNLOAD.TXT "$unloaded"
-  [ -f "$work/held.wav" ] || finish
+  [ -f "$work/CLID.wav" ] || finish
   sound "tones with interrupts off, then a tune: the tune as the speaker plays it alone, and nothing else" \
     compare "$work/oheld.wav" "$work/held.wav"
   # Timed by a delay loop with interrupts off, the wave is longer by each
-  # call's work (in DOSBox about 1.2% at 1000 Hz for the port accesses alone:
-  # timer 0 latched and read, and the samples due written): the figure is
-  # reported, and held within 2.5%.
+  # call's work (in DOSBox about 0.6% at 1000 Hz for the samples due written
+  # alone, and 0.55% more where each call latched and read timer 0): the
+  # figure is reported (-1.5%), and held within 2%.
   delay_flips() {
     "$python" - "$kit" "$work/OCLID.wav" "$work/CLID.wav" <<'PY'
 import sys
@@ -175,10 +203,10 @@ original, converted = hz(sys.argv[2]), hz(sys.argv[3])
 pitch = converted / original - 1
 print(f"flipped with interrupts off, timed by a delay loop: {original:.2f} Hz on the speaker,"
       f" {converted:.2f} Hz through the driver ({pitch:+.2%})")
-sys.exit(0 if abs(pitch) <= 0.025 else 1)
+sys.exit(0 if abs(pitch) <= 0.02 else 1)
 PY
   }
-  check "CLI D: the speaker bit flipped under CLI by a delay loop, within 2.5% of the speaker's pitch" delay_flips
+  check "CLI D: the speaker bit flipped under CLI by a delay loop, within 2% of the speaker's pitch" delay_flips
   for style in $styles; do
     orig=$work/O$style.wav conv=$work/$style.wav
     alike="$style: the converted copy through the driver sounds as the original on the speaker"
@@ -203,6 +231,22 @@ PY
       tune "$work/tune.wav" "$work/T$style.wav" "${tune_divisors[@]}"
     sound "after $style: the BIOS clock ticks at 18.2 Hz" clock "$work/K$style.wav"
   done
+  sound "the timer's notes switched by the gate bit alone, the data bit on" \
+    tune "$work/OTIMERG.wav" "$work/TIMERG.wav" "${tune_divisors[@]}" 1810 1521
+  sound "the timer's notes switched by the data bit alone, the gate on" \
+    tune "$work/OTIMERB.wav" "$work/TIMERB.wav" "${tune_divisors[@]}" 1810 1521
+  sound "the tune from a game timer at 1000 Hz" \
+    tune "$work/OTIMERK.wav" "$work/TIMERK.wav" "${tune_divisors[@]}" 1810 1521
+  sound "the tune from INT 1Ch, at the BIOS clock's ticks" \
+    tune "$work/OTIMERC.wav" "$work/TIMERC.wav" "${tune_divisors[@]}" 1810 1521
+  sound "a fast arpeggio: C5 G5 C6, 29 ms each, the divisor changed with the speaker on" \
+    compare "$work/OARPEGGIO.wav" "$work/ARPEGGIO.wav"
+  sound "1-bit samples at 8 kHz, one a tick of the driver: the envelope as the speaker's" \
+    bits "$work/OBITS8.wav" "$work/BITS8.wav"
+  sound "a resident player from INT 1Ch under a program that beeps: their notes in turn" \
+    compare "$work/ORESIDENT.wav" "$work/RESIDENT.wav"
+  sound "a note left on by a program that exits sounds on until the next one switches it off" \
+    compare "$work/OEXIT.wav" "$work/EXIT.wav"
   ;;
 machine)
   keep_originals WAIT LOAD CMOS TUNE TIMER TICKS HIGH NOTES

@@ -2,7 +2,9 @@
 ; ticks with a tick of silence after it: their pure tone is measured against
 ; the speaker's (sound.py purity). NOTES S plays the seven up to 1492 Hz
 ; only, what a slow machine plays clean at 4096 samples a second; NOTES B
-; beeps of 2, 3, 4 and 3.98 kHz, as programs beep.
+; beeps of 2, 3, 4 and 3.98 kHz, as programs beep. NOTES E switches C5 on
+; and exits with the speaker on, as programs end; NOTES X, run after it,
+; switches the speaker off 6 ticks later.
 ; Build: nasm -f bin -o NOTES.COM notes.asm (then convert it with relso)
         cpu     8086
         org     100h
@@ -10,6 +12,11 @@
 start:  mov     ax, 40h
         mov     es, ax
         call    next_tick
+        mov     ax, 2280
+        cmp     byte [82h], 'E'
+        je      .on
+        cmp     byte [82h], 'X'
+        je      .off
         mov     si, divisors
         cmp     byte [80h], 0
         je      .note
@@ -29,6 +36,14 @@ start:  mov     ax, 40h
         call    tone_off
         call    next_tick
         jmp     short .note
+.off:   mov     cx, 6
+.wait:  push    cx
+        call    next_tick
+        pop     cx
+        loop    .wait
+        call    tone_off
+        jmp     short .done
+.on:    call    tone_on
 .done:  mov     ax, 4C00h
         int     21h
 
