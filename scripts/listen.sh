@@ -185,7 +185,7 @@ echo "  converted-covox.wav   the converted copy on the Covox"
 echo "  picture.png           both as frequency over time, the original above"
 echo
 echo "The notes measured in each (pitch in Hz, length in ms):"
-step "$python" "$root/tools/capture/sound.py" compare "${results[@]:0:2}" ${seconds:+--cut}
+step "$python" "$root/tools/capture/sound.py" compare "${results[@]:0:2}" ${seconds:+--cut "$seconds"}
 status=$?
 echo
 echo "To listen: play the two wave files, for example with  aplay $shown/original-speaker.wav $shown/converted-covox.wav"

@@ -4,13 +4,14 @@
       The same notes in the same order in both captures, each at the pitch
       of 1193182/DIVISOR Hz; the converted capture's notes within 1% of the
       original's pitch and 5% of their length.
-  sound.py compare ORIGINAL.wav CONVERTED.wav [--cut]
+  sound.py compare ORIGINAL.wav CONVERTED.wav [--cut SECONDS]
       The notes of both captures side by side; the converted capture's notes
       within 1% of the original's pitch and 5% of their length. With --cut,
-      for captures stopped after a time, they are compared up to the shorter
-      one's end, leaving out a note that runs into it. No note to compare
-      fails, and so does a converted capture with fewer notes than the
-      original.
+      for captures stopped once they held SECONDS, a capture that long was
+      cut: the notes are compared up to its end, leaving out a note that runs
+      into it. A capture that ended sooner ended with its program, and keeps
+      its last note. No note to compare fails, and so does a converted
+      capture with fewer notes than the original.
   sound.py toggle CAPTURE.wav TICKS RTC_HZ
       TICKS flips of the speaker bit one BIOS tick apart (each 65536 timer
       counts, 54.925 ms), then a square wave of RTC_HZ / 2 Hz.
@@ -64,6 +65,7 @@ TRACK_WINDOW_S = 0.02
 # note's, or a pitch track's on average) and its length, as fractions.
 PITCH = 0.01
 LENGTH = 0.05
+CUT_SLACK_S = 0.05  # a capture stopped at N seconds holds at least N less this
 
 
 def load(path):
@@ -140,15 +142,18 @@ def finished(found, end):
     return [note for note in found if note[2] + note[1] < end - 1 / note[0]]
 
 
-def compare(original_path, converted_path, cut):
+def compare(original_path, converted_path, limit):
+    """LIMIT: the seconds a capture was stopped at, or None."""
     original, converted = notes(original_path, slack=0.0), notes(converted_path)
     complete = original, converted
+    lengths = [len(signal) / rate for signal, rate in (load(original_path), load(converted_path))]
+    cut = [length for length in lengths if limit is not None and length >= limit - CUT_SLACK_S]
     if cut:
-        end = min(len(signal) / rate for signal, rate in (load(original_path), load(converted_path)))
+        end = min(cut)
         complete = finished(original, end), finished(converted, end)
     failures = side_by_side(*complete)
     if cut and len(complete[0]) + len(complete[1]) < len(original) + len(converted):
-        print(f"(left out: a note still sounding {end:.2f} s in, where the shorter capture ends)")
+        print(f"(left out: a note still sounding {end:.2f} s in, where the capture was stopped)")
     if not complete[0]:
         failures.append("no note to compare: the original's capture holds no whole note")
     elif len(complete[1]) < len(complete[0]):
@@ -478,8 +483,10 @@ def check_steady(path):
 def main(argv):
     if len(argv) >= 4 and argv[1] == "tune":
         failures = check_tune(argv[2], argv[3], [int(d) for d in argv[4:]])
-    elif len(argv) in (4, 5) and argv[1] == "compare" and argv[4:] in ([], ["--cut"]):
-        failures = compare(argv[2], argv[3], argv[4:] == ["--cut"])
+    elif len(argv) == 4 and argv[1] == "compare":
+        failures = compare(argv[2], argv[3], None)
+    elif len(argv) == 6 and argv[1] == "compare" and argv[4] == "--cut":
+        failures = compare(argv[2], argv[3], float(argv[5]))
     elif len(argv) == 5 and argv[1] == "toggle":
         failures = check_toggle(argv[2], int(argv[3]), float(argv[4]))
     elif len(argv) == 3 and argv[1] == "clock":
