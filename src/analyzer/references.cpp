@@ -16,7 +16,8 @@ constexpr int TableMax = 512;
 bool Descent::ResolveIndirect() {
   const std::size_t before = work_.size();
   for (; indirectDone_ < indirect_.size(); ++indirectDone_) {
-    const Indirect site = indirect_[indirectDone_];
+    Indirect site = indirect_[indirectDone_];
+    if (site.throughDs && !PlaceThroughDs(site)) continue;
     const std::string user = Where(site.cs, static_cast<std::uint16_t>(site.site - site.cs * 16u));
     if (site.indexed) {
       ReadTable(site);
@@ -67,6 +68,16 @@ bool Descent::ResolveIndirect() {
                                      " and used at " + user), !stored);
   }
   return work_.size() != before;
+}
+
+// A table or pointer read through DS where the path did not know DS: an
+// EXE keeps it in the one segment its code loads into DS (in the code
+// segment where it loads none); with several, where it lies is not known.
+bool Descent::PlaceThroughDs(Indirect& site) const {
+  if (map_.dataSegments.empty()) return true;
+  if (map_.dataSegments.size() != 1) return false;
+  site.at = site.at - site.cs * 16u + *map_.dataSegments.begin() * 16u;
+  return true;
 }
 
 // Reads entries while they point at plausible code of the code segment; the table's words are data.
