@@ -181,6 +181,8 @@ void Registers::Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage&
   const cs_x86_op* src = Operand(insn, 1);
   // One string instruction steps SI and DI by its size; a repeated one, by a count not followed here.
   const bool repeated = insn.detail != nullptr && insn.detail->x86.prefix[0] != 0;
+  if (repeated)
+    for (const x86_reg reg : {X86_REG_SI, X86_REG_DI, X86_REG_CX}) Forget(reg);
   switch (insn.id) {
     case X86_INS_CLD:
     case X86_INS_STD:
