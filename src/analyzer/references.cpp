@@ -122,6 +122,10 @@ bool Descent::ReadTable(const Indirect& site) {
                                      " used by " + jump), true);
     any = true;
   }
+  // A switch no path reaches is code as its cases are: the bytes of its jump start no other reading.
+  if (const int length = decoder_.Length(site.site);
+      any && length > 0 && !map_.Is(image_, site.site, Start | Interior | Data))
+    MarkInstruction(site.site, length, site.cs, Reason("a switch no path reaches, whose cases are followed"));
   return any;
 }
 
