@@ -158,7 +158,7 @@ class Descent {
   bool RoutineStart(std::uint32_t lin) const;
   bool FarPointersInData();
   bool DeadSwitches();
-  std::optional<std::uint32_t> SwitchCases(std::uint32_t jump, x86_reg index);
+  std::optional<std::uint32_t> SwitchCases(std::uint32_t jump, x86_reg index, bool doubled);
   void DataThroughPointers();
   std::optional<std::uint32_t> FarPointerTarget(std::uint32_t at) const;
 };
