@@ -150,7 +150,8 @@ bool Unlikely(const cs_insn& insn) {
       return imm(first);
     case X86_INS_RET:
     case X86_INS_RETF:
-      return imm(first) && (first->imm % 2 != 0 || first->imm > 0x40);
+      // RET 0 no compiler writes; the zero high bytes of a 32-bit immediate after C2 make one.
+      return imm(first) && (first->imm % 2 != 0 || first->imm > 0x40 || first->imm == 0);
     case X86_INS_INT: {
       if (!imm(first)) return true;
       const auto n = first->imm;
