@@ -279,6 +279,17 @@ bool InText(const ProgramImage& image, std::uint32_t lin) {
   return around >= 16 && MostlyText(image, from, lin + 18, lin);
 }
 
+namespace {
+
+// The instruction at `lin` is one code seldom holds (a port outside the
+// common devices, POP SP, a far jump to a fixed address, ...).
+bool UnlikelyAt(Decoder& decoder, std::uint32_t lin) {
+  const cs_insn* insn = decoder.Linear(lin);
+  return insn != nullptr && Unlikely(*insn);
+}
+
+}  // namespace
+
 Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t lin) {
   Reading reading;
   const std::uint32_t region = RegionStart(image, map, lin);
@@ -367,7 +378,8 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
       reading.undecodable += near ? 1 : 0;
       continue;
     }
-    if (step.at + 12 >= lin && step.at <= lin + 12 && OddInstruction(image, step.at, step.length, map.wide)) ++reading.odd;
+    if (step.at + 12 >= lin && step.at <= lin + 12 && (OddInstruction(image, step.at, step.length, map.wide) || UnlikelyAt(decoder, step.at)))
+      ++reading.odd;
     // Idioms count where they can work with the occurrence: a few instructions away.
     if (i == h || (hit != steps.end() && (i < std::max(h - Reach, flow) || i > h + Reach))) continue;
     std::string name;
