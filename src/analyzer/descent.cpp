@@ -17,6 +17,7 @@ Descent::Descent(const ProgramImage& image, Decoder& decoder) : image_(image), d
   map_.why.assign(size, 0);
   map_.reasons.push_back("");
   classifyBudget_ = 8 * static_cast<std::int64_t>(size) + 100000;
+  roundsBudget_ = classifyBudget_;
   farPointerDone_.assign(image.relocations.size(), false);
 }
 
@@ -93,6 +94,7 @@ void Descent::MarkData(std::uint32_t from, std::uint32_t count, const std::strin
 }
 
 void Descent::Walk(Work work) {
+  std::vector<std::uint32_t> path;  // the instructions this path decoded, in order: for the rounds of a loop
   for (;;) {
     const std::uint32_t lin = LinearOf(work.cs, work.ip);
     if (!image_.Contains(lin) || (map_.mark[lin - image_.base] & Start) != 0) return;
@@ -105,7 +107,16 @@ void Descent::Walk(Work work) {
     for (std::uint32_t i = 0; work.tentative && i < insn->size; ++i)
       if (map_.Is(image_, lin + i, Data)) return;
     MarkInstruction(lin, insn->size, work.cs, work.origin);
-    if (!Step(work, *insn, lin)) return;
+    path.push_back(lin);
+    const cs_x86_op* op = Operand(*insn, 0);
+    // A JMP back to an instruction of this path closes a loop.
+    const bool loops = insn->id == X86_INS_JMP && op != nullptr && op->type == X86_OP_IMM && !work.tentative &&
+                       std::binary_search(path.begin(), path.end(), LinearOf(work.cs, static_cast<std::uint16_t>(op->imm)));
+    const std::uint32_t head = loops ? LinearOf(work.cs, static_cast<std::uint16_t>(op->imm)) : 0;
+    if (!Step(work, *insn, lin)) {
+      if (loops) Rounds(work, head, path);
+      return;
+    }
     if (work.ip + insn->size > 0xFFFF) return;
     work.ip = static_cast<std::uint16_t>(work.ip + insn->size);
   }
@@ -257,13 +268,25 @@ void Descent::Interrupt(const Work& work, std::uint8_t number) {
     }
     return;
   }
-  if (!ah || !dx) return;
+  if (!ah) return;
   // DS unknown: a handler most often sits in the code's own segment; a
   // message is marked as data only where DS is known.
   auto ds = work.regs.Get(X86_REG_DS);
   const bool dsKnown = ds && ds->relative;
   if (!dsKnown) ds = Known{work.cs, true};
   const std::string site = Where(work.cs, work.ip);
+  // A handler's offset read from a table (MOV DX,[SI] with SI known) is a
+  // code address stored there, judged as one.
+  if (const auto loaded = work.regs.LoadedFrom(X86_REG_DX); ah->value == 0x25 && !dx && dsKnown && loaded && loaded->exact) {
+    Indirect handler;
+    handler.cs = ds->value;
+    handler.at = loaded->at;
+    handler.site = LinearOf(work.cs, work.ip);
+    handler.origin = work.origin;
+    indirect_.push_back(handler);
+    return;
+  }
+  if (!dx) return;
   if (ah->value == 0x25) {
     const std::string vector = al ? Hex(al->value, 2) + "h" : "?";
     Push(ds->value, dx->value, Registers{},
@@ -394,10 +417,14 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
   const x86_reg segment = MemorySegment(*op);
   if (segment == X86_REG_SS) return;
   auto seg = work.regs.Get(segment);
-  // Tables of code addresses most often sit in the code segment.
-  if (!seg || !seg->relative) seg = Known{work.cs, true};
-  const auto offset = Offset(work, *op);
   Indirect site;
+  // Tables of code addresses most often sit in the code segment; through
+  // DS, an EXE's lie where its DS is (ResolveIndirect places them).
+  if (!seg || !seg->relative) {
+    seg = Known{work.cs, true};
+    site.throughDs = segment == X86_REG_DS && image_.kind == ProgramKind::Exe;
+  }
+  const auto offset = Offset(work, *op);
   site.cs = work.cs;
   site.far = far;
   // 32-bit code keeps near code addresses in 4 bytes and far ones in 6; an
@@ -420,6 +447,134 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
     site.indexed = true;
   }
   indirect_.push_back(site);
+}
+
+}  // namespace analyzer
+
+namespace analyzer {
+
+// A word or byte operand's value where it is known: a register's, an
+// immediate, or the file's bytes at an address the path knows exactly (the
+// entries of a table, read as a table's words are read).
+std::optional<std::uint16_t> Descent::Value(const Work& work, const cs_insn& insn, const cs_x86_op& op) const {
+  if (op.type == X86_OP_REG || op.type == X86_OP_IMM) {
+    const cs_x86_op* first = Operand(insn, 0);
+    if (op.type == X86_OP_IMM) return static_cast<std::uint16_t>(op.imm & (first != nullptr && first->size == 1 ? 0xFF : 0xFFFF));
+    const auto value = work.regs.Get(op.reg);
+    return value ? std::optional<std::uint16_t>(value->value) : std::nullopt;
+  }
+  const auto at = op.type == X86_OP_MEM && Offset(work, op) ? DataAddress(work, op) : std::nullopt;
+  if (!at || (op.size != 1 && op.size != 2) || !image_.Contains(*at, op.size) || map_.Is(image_, *at, Start | Interior))
+    return std::nullopt;
+  if (const auto stored = stored_.find(*at); stored != stored_.end()) return stored->second.value;
+  return op.size == 1 ? image_.Byte(*at) : image_.Word(*at);
+}
+
+// The further rounds of a loop that installs interrupt handlers from a table
+// (LODSB / CMP AL,0FFh / JE done / MOV DX,[SI] / ADD SI,2 / INT 21h with AH
+// 25h / JMP back): its first round went on past the loop; each further one
+// reads the next entry, as long as the loop's tests can be worked out from
+// the table's bytes. A test that cannot ends the rounds, as does a call, a
+// return, or a round that installs nothing.
+void Descent::Rounds(Work work, std::uint32_t head, const std::vector<std::uint32_t>& path) {
+  constexpr int RoundsMax = 256;
+  struct Flags {
+    bool zero = false, carry = false, sign = false, overflow = false;
+  };
+  for (int round = 1; round < RoundsMax; ++round) {
+    std::optional<Flags> flags;
+    bool installed = false;
+    for (std::uint32_t lin = head, steps = 0;; ++steps) {
+      if (steps > path.size() || !std::binary_search(path.begin(), path.end(), lin)) return;
+      work.ip = static_cast<std::uint16_t>(lin - work.cs * 16u);
+      const cs_insn* insn = decoder_.At(work.cs, work.ip);
+      if (insn == nullptr || insn->detail == nullptr || IsCall(*insn) || IsReturn(*insn) || EndsProgram(*insn, work.regs))
+        return;
+      const cs_x86_op* op = Operand(*insn, 0);
+      const cs_x86_op* second = Operand(*insn, 1);
+      const bool direct = op != nullptr && op->type == X86_OP_IMM;
+      const std::uint32_t next = lin + insn->size;
+      if (IsJump(*insn) || IsBranch(*insn)) {
+        if (!direct || insn->id == X86_INS_LJMP) return;
+        const std::uint32_t target = LinearOf(work.cs, static_cast<std::uint16_t>(op->imm));
+        std::optional<bool> taken;
+        const auto cx = work.regs.Get(X86_REG_CX);
+        switch (insn->id) {
+          case X86_INS_JMP: taken = true; break;
+          case X86_INS_LOOP:
+            if (cx) {
+              work.regs.Set(X86_REG_CX, {static_cast<std::uint16_t>(cx->value - 1), false});
+              taken = cx->value != 1;
+            }
+            break;
+          case X86_INS_JCXZ: if (cx) taken = cx->value == 0; break;
+          default:
+            if (!flags) return;
+            switch (insn->id) {
+              case X86_INS_JE: taken = flags->zero; break;
+              case X86_INS_JNE: taken = !flags->zero; break;
+              case X86_INS_JB: taken = flags->carry; break;
+              case X86_INS_JAE: taken = !flags->carry; break;
+              case X86_INS_JBE: taken = flags->carry || flags->zero; break;
+              case X86_INS_JA: taken = !flags->carry && !flags->zero; break;
+              case X86_INS_JS: taken = flags->sign; break;
+              case X86_INS_JNS: taken = !flags->sign; break;
+              case X86_INS_JL: taken = flags->sign != flags->overflow; break;
+              case X86_INS_JGE: taken = flags->sign == flags->overflow; break;
+              case X86_INS_JLE: taken = flags->zero || flags->sign != flags->overflow; break;
+              case X86_INS_JG: taken = !flags->zero && flags->sign == flags->overflow; break;
+              default: break;
+            }
+        }
+        if (!taken) return;
+        if (!*taken) {
+          lin = next;
+          continue;
+        }
+        if (target == head) break;
+        lin = target;
+        continue;
+      }
+      // The flags a CMP, TEST, or AND or OR of a register with itself leaves, from values known.
+      constexpr std::uint64_t FlagsChanged =
+          X86_EFLAGS_MODIFY_CF | X86_EFLAGS_MODIFY_SF | X86_EFLAGS_MODIFY_ZF | X86_EFLAGS_MODIFY_OF | X86_EFLAGS_RESET_OF |
+          X86_EFLAGS_RESET_CF | X86_EFLAGS_RESET_SF | X86_EFLAGS_RESET_ZF | X86_EFLAGS_SET_CF | X86_EFLAGS_SET_OF |
+          X86_EFLAGS_SET_SF | X86_EFLAGS_SET_ZF | X86_EFLAGS_UNDEFINED_OF | X86_EFLAGS_UNDEFINED_SF |
+          X86_EFLAGS_UNDEFINED_ZF | X86_EFLAGS_UNDEFINED_CF;
+      const bool same = op != nullptr && second != nullptr && op->type == X86_OP_REG && second->type == X86_OP_REG &&
+                        op->reg == second->reg;
+      if (insn->id == X86_INS_CMP || insn->id == X86_INS_TEST ||
+          ((insn->id == X86_INS_AND || insn->id == X86_INS_OR) && same)) {
+        const auto a = op != nullptr ? Value(work, *insn, *op) : std::nullopt;
+        const auto b = second != nullptr ? Value(work, *insn, *second) : std::nullopt;
+        const unsigned bits = op != nullptr && op->size == 1 ? 8 : op != nullptr && op->size == 2 ? 16 : 0;
+        flags.reset();
+        if (a && b && bits != 0) {
+          const unsigned mask = (1u << bits) - 1, top = 1u << (bits - 1);
+          const unsigned x = *a & mask, y = *b & mask;
+          const unsigned result = (insn->id == X86_INS_CMP ? x - y : x & y) & mask;
+          flags = Flags{result == 0, insn->id == X86_INS_CMP && x < y, (result & top) != 0,
+                        insn->id == X86_INS_CMP && ((x ^ y) & (x ^ result) & top) != 0};
+        }
+      } else if ((insn->detail->x86.eflags & FlagsChanged) != 0) {
+        flags.reset();
+      }
+      const bool load = insn->id == X86_INS_LODSB || insn->id == X86_INS_LODSW;
+      std::optional<std::uint16_t> loaded;
+      if (load && second != nullptr && insn->detail->x86.prefix[0] == 0) loaded = Value(work, *insn, *second);
+      if (const auto ah = work.regs.Get(X86_REG_AH); insn->id == X86_INS_INT && direct && op->imm == 0x21 && ah && ah->value == 0x25) {
+        const std::size_t before = indirect_.size();
+        Interrupt(work, 0x21);
+        installed = installed || indirect_.size() != before;
+      }
+      if (--roundsBudget_ < 0) return;
+      work.regs.Step(*insn, lin, image_);
+      // LODSB reads the table's next byte, as the other reads do.
+      if (loaded) work.regs.Set(insn->id == X86_INS_LODSB ? X86_REG_AL : X86_REG_AX, {*loaded, false});
+      lin = next;
+    }
+    if (!installed) return;
+  }
 }
 
 }  // namespace analyzer

@@ -91,6 +91,7 @@ class Descent {
     std::uint16_t origin = 0;
     bool list = false;        // a register loaded from it is called: a list that may hold empty slots
     std::uint32_t entries = 0;  // at most this many, where the code bounds the index; 0: not bounded
+    bool throughDs = false;     // read through DS where the path did not know it: placed by ResolveIndirect
   };
   enum class Callee { Returns, NoReturn, InlineData };
   // Bytes of the file the code reads into memory with INT 21h (3Fh) after
@@ -110,6 +111,7 @@ class Descent {
   std::map<std::uint32_t, Known> stored_;  // words the code writes to fixed addresses
   std::unordered_map<std::uint32_t, Callee> callees_;
   std::int64_t classifyBudget_ = 0;  // instructions all checks of routines together may decode
+  std::int64_t roundsBudget_ = 0;    // instructions all further rounds of loops together may follow
   std::size_t indirectDone_ = 0;
   std::vector<bool> farPointerDone_;
   std::set<std::uint32_t> dataPointers_;  // far pointers the code loads with LES or LDS
@@ -127,6 +129,8 @@ class Descent {
   void LoadFarPointer(const Work& work, const cs_insn& insn);
   bool InDataSegment(std::uint16_t cs, std::uint32_t target) const;
   void Walk(Work work);
+  void Rounds(Work work, std::uint32_t head, const std::vector<std::uint32_t>& path);
+  std::optional<std::uint16_t> Value(const Work& work, const cs_insn& insn, const cs_x86_op& op) const;
   bool Step(Work& work, const cs_insn& insn, std::uint32_t lin);
   void Interrupt(const Work& work, std::uint8_t number);
   void Store(const Work& work, const cs_insn& insn, std::uint32_t lin);
@@ -148,12 +152,13 @@ class Descent {
 
   // references.cpp
   bool ResolveIndirect();
+  bool PlaceThroughDs(Indirect& site) const;
   bool ReadTable(const Indirect& site);
   bool PlausibleCode(std::uint32_t lin) const;
   bool RoutineStart(std::uint32_t lin) const;
   bool FarPointersInData();
   bool DeadSwitches();
-  std::optional<std::uint32_t> SwitchCases(std::uint32_t jump, x86_reg index);
+  std::optional<std::uint32_t> SwitchCases(std::uint32_t jump, x86_reg index, bool doubled);
   void DataThroughPointers();
   std::optional<std::uint32_t> FarPointerTarget(std::uint32_t at) const;
 };

@@ -150,7 +150,8 @@ bool Unlikely(const cs_insn& insn) {
       return imm(first);
     case X86_INS_RET:
     case X86_INS_RETF:
-      return imm(first) && (first->imm % 2 != 0 || first->imm > 0x40);
+      // RET 0 no compiler writes; the zero high bytes of a 32-bit immediate after C2 make one.
+      return imm(first) && (first->imm % 2 != 0 || first->imm > 0x40 || first->imm == 0);
     case X86_INS_INT: {
       if (!imm(first)) return true;
       const auto n = first->imm;
@@ -196,6 +197,7 @@ bool Makes(const cs_insn& insn) {
     case X86_INS_MOV: case X86_INS_XCHG: case X86_INS_OR: case X86_INS_AND: case X86_INS_XOR: case X86_INS_IN:
     case X86_INS_POP: case X86_INS_LODSB: case X86_INS_NOT: case X86_INS_INC: case X86_INS_DEC: case X86_INS_ADD:
     case X86_INS_SUB: case X86_INS_SHR: case X86_INS_SHL: case X86_INS_SAR: case X86_INS_MOVZX: case X86_INS_MOVSX:
+    case X86_INS_LEA:
       return true;
     default:
       return false;
@@ -276,6 +278,17 @@ bool InText(const ProgramImage& image, std::uint32_t lin) {
   for (std::uint32_t at = from; at < lin + 18; ++at) around += at >= lin && at < lin + 2 ? 0 : image.Contains(at) ? 1 : 0;
   return around >= 16 && MostlyText(image, from, lin + 18, lin);
 }
+
+namespace {
+
+// The instruction at `lin` is one code seldom holds (a port outside the
+// common devices, POP SP, a far jump to a fixed address, ...).
+bool UnlikelyAt(Decoder& decoder, std::uint32_t lin) {
+  const cs_insn* insn = decoder.Linear(lin);
+  return insn != nullptr && Unlikely(*insn);
+}
+
+}  // namespace
 
 Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& map, std::uint32_t lin) {
   Reading reading;
@@ -365,7 +378,8 @@ Reading ReadAround(const ProgramImage& image, Decoder& decoder, const CodeMap& m
       reading.undecodable += near ? 1 : 0;
       continue;
     }
-    if (step.at + 12 >= lin && step.at <= lin + 12 && OddInstruction(image, step.at, step.length, map.wide)) ++reading.odd;
+    if (step.at + 12 >= lin && step.at <= lin + 12 && (OddInstruction(image, step.at, step.length, map.wide) || UnlikelyAt(decoder, step.at)))
+      ++reading.odd;
     // Idioms count where they can work with the occurrence: a few instructions away.
     if (i == h || (hit != steps.end() && (i < std::max(h - Reach, flow) || i > h + Reach))) continue;
     std::string name;

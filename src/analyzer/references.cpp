@@ -16,7 +16,8 @@ constexpr int TableMax = 512;
 bool Descent::ResolveIndirect() {
   const std::size_t before = work_.size();
   for (; indirectDone_ < indirect_.size(); ++indirectDone_) {
-    const Indirect site = indirect_[indirectDone_];
+    Indirect site = indirect_[indirectDone_];
+    if (site.throughDs && !PlaceThroughDs(site)) continue;
     const std::string user = Where(site.cs, static_cast<std::uint16_t>(site.site - site.cs * 16u));
     if (site.indexed) {
       ReadTable(site);
@@ -69,6 +70,16 @@ bool Descent::ResolveIndirect() {
   return work_.size() != before;
 }
 
+// A table or pointer read through DS where the path did not know DS: an
+// EXE keeps it in the one segment its code loads into DS (in the code
+// segment where it loads none); with several, where it lies is not known.
+bool Descent::PlaceThroughDs(Indirect& site) const {
+  if (map_.dataSegments.empty()) return true;
+  if (map_.dataSegments.size() != 1) return false;
+  site.at = site.at - site.cs * 16u + *map_.dataSegments.begin() * 16u;
+  return true;
+}
+
 // Reads entries while they point at plausible code of the code segment; the table's words are data.
 bool Descent::ReadTable(const Indirect& site) {
   const std::string user = Where(site.cs, static_cast<std::uint16_t>(site.site - site.cs * 16u));
@@ -111,6 +122,10 @@ bool Descent::ReadTable(const Indirect& site) {
                                      " used by " + jump), true);
     any = true;
   }
+  // A switch no path reaches is code as its cases are: the bytes of its jump start no other reading.
+  if (const int length = decoder_.Length(site.site);
+      any && length > 0 && !map_.Is(image_, site.site, Start | Interior | Data))
+    MarkInstruction(site.site, length, site.cs, Reason("a switch no path reaches, whose cases are followed"));
   return any;
 }
 
@@ -178,8 +193,9 @@ bool Descent::FarPointersInData() {
 }
 
 // A switch in code no path reaches, read in step: CMP r,n / JA (or JAE) /
-// JMP [table+r*4] (or *2). Its table is read as a reached one's, n+1 (or n)
-// entries at most: a dead routine's cases hold code as its other branches do.
+// JMP [table+r*4] (or *2), or in 16-bit code SHL r,1 / JMP CS:[r+table].
+// Its table is read as a reached one's, n+1 (or n) entries at most: a dead
+// routine's cases hold code as its other branches do.
 bool Descent::DeadSwitches() {
   if (deadSwitchesDone_) return false;
   deadSwitchesDone_ = true;
@@ -187,24 +203,31 @@ bool Descent::DeadSwitches() {
   const std::uint32_t end = std::min<std::uint32_t>(image_.base + static_cast<std::uint32_t>(map_.mark.size()), ConventionalMemory);
   for (std::uint32_t lin = image_.base; lin + 3 < end; ++lin) {
     // An index scaled in the address takes a 67h prefix in 16-bit code, with
-    // or after a 66h one for a 4-byte address.
-    if ((image_.Byte(lin) != 0x67 && (image_.Byte(lin) != 0x66 || image_.Byte(lin + 1) != 0x67)) ||
-        map_.Is(image_, lin, Start | Interior | Data))
-      continue;
+    // or after a 66h one for a 4-byte address; 16-bit code doubles its index
+    // before JMP [BX+table] (FF A7; [SI+table] FF A4, [DI+table] FF A5), with
+    // or without CS: before it.
+    const auto plain = [&](std::uint32_t at) {
+      return image_.Byte(at) == 0xFF && (image_.Byte(at + 1) == 0xA7 || image_.Byte(at + 1) == 0xA4 || image_.Byte(at + 1) == 0xA5);
+    };
+    const bool scaled = image_.Byte(lin) == 0x67 || (image_.Byte(lin) == 0x66 && image_.Byte(lin + 1) == 0x67);
+    const bool doubled = plain(lin) || (image_.Byte(lin) == 0x2E && plain(lin + 1));
+    if ((!scaled && !doubled) || map_.Is(image_, lin, Start | Interior | Data)) continue;
     const int length = decoder_.Length(lin);
     if (length == 0 || !decoder_.Transfer(lin)) continue;
     const cs_insn* insn = decoder_.Linear(lin);
     const cs_x86_op* op = insn == nullptr ? nullptr : Operand(*insn, 0);
-    if (op == nullptr || insn->id != X86_INS_JMP || op->type != X86_OP_MEM || op->mem.base != X86_REG_INVALID ||
-        op->mem.index == X86_REG_INVALID || (op->mem.scale != 2 && op->mem.scale != 4) || op->size > op->mem.scale ||
-        op->mem.disp < 0 || op->mem.disp > 0xFFFF)
+    if (op == nullptr || insn->id != X86_INS_JMP || op->type != X86_OP_MEM || op->mem.disp < 0 || op->mem.disp > 0xFFFF)
       continue;
+    const bool wide = op->mem.base == X86_REG_INVALID && op->mem.index != X86_REG_INVALID &&
+                      (op->mem.scale == 2 || op->mem.scale == 4) && op->size <= op->mem.scale;
+    const bool word = doubled && op->mem.index == X86_REG_INVALID && op->size == 2;
+    if (!wide && !word) continue;
     // The decoded instruction lasts until the next decoding: what it says is kept first.
     const auto disp = static_cast<std::uint16_t>(op->mem.disp);
     const auto segment = static_cast<x86_reg>(op->mem.segment);
     const auto size = static_cast<std::uint32_t>(op->size);
-    const auto scale = static_cast<std::uint32_t>(op->mem.scale);
-    const auto cases = SwitchCases(lin, static_cast<x86_reg>(op->mem.index));
+    const auto scale = wide ? static_cast<std::uint32_t>(op->mem.scale) : 2u;
+    const auto cases = SwitchCases(lin, static_cast<x86_reg>(wide ? op->mem.index : op->mem.base), word);
     // The table lies in the code's segment: named so, or a COM program's one segment.
     const bool inCode = segment == X86_REG_CS ||
                         (image_.kind == ProgramKind::Com && (segment == X86_REG_INVALID || segment == X86_REG_DS));
@@ -226,8 +249,9 @@ bool Descent::DeadSwitches() {
 }
 
 // The number of cases a switch's JMP at `jump` takes: the CMP of its index
-// with n and the JA (n+1 cases) or JAE (n) right before it, read in step.
-std::optional<std::uint32_t> Descent::SwitchCases(std::uint32_t jump, x86_reg index) {
+// with n and the JA (n+1 cases) or JAE (n) right before it, read in step
+// (`doubled`: and the SHL r,1 or ADD r,r that doubles the index after them).
+std::optional<std::uint32_t> Descent::SwitchCases(std::uint32_t jump, x86_reg index, bool doubled) {
   const auto word = [](x86_reg reg) {
     switch (reg) {
       case X86_REG_EAX: return X86_REG_AX; case X86_REG_EBX: return X86_REG_BX; case X86_REG_ECX: return X86_REG_CX;
@@ -235,6 +259,17 @@ std::optional<std::uint32_t> Descent::SwitchCases(std::uint32_t jump, x86_reg in
       case X86_REG_EBP: return X86_REG_BP; default: return reg;
     }
   };
+  if (doubled) {
+    if (jump < image_.base + 2 || decoder_.Length(jump - 2) != 2) return std::nullopt;
+    const cs_insn* insn = decoder_.Linear(jump - 2);
+    const cs_x86_op* reg = insn == nullptr ? nullptr : Operand(*insn, 0);
+    const cs_x86_op* by = insn == nullptr ? nullptr : Operand(*insn, 1);
+    if (reg == nullptr || by == nullptr || reg->type != X86_OP_REG || reg->reg != index ||
+        !((insn->id == X86_INS_SHL && by->type == X86_OP_IMM && by->imm == 1) ||
+          (insn->id == X86_INS_ADD && by->type == X86_OP_REG && by->reg == index)))
+      return std::nullopt;
+    jump -= 2;
+  }
   for (const std::uint32_t branchLength : {2u, 4u, 7u}) {
     const std::uint32_t branch = jump - branchLength;
     if (jump < image_.base + branchLength || decoder_.Length(branch) != static_cast<int>(branchLength)) continue;

@@ -88,7 +88,7 @@ std::optional<Registers::Loaded> Registers::LoadedFrom(x86_reg reg) const {
   const Slot slot = SlotOf(reg);
   if (slot.index == NoSlot || loaded_[slot.index] == 0) return std::nullopt;
   const std::uint8_t size = loadedSize_[slot.index];
-  return Loaded{loaded_[slot.index] - 1, size == 0, size == 0 ? 2u : size};
+  return Loaded{loaded_[slot.index] - 1, size == 0, size == 0 ? 2u : size, loadedExact_[slot.index]};
 }
 
 // A word register loaded from memory at a known place: an indexed table, or
@@ -101,16 +101,19 @@ void Registers::Remember(const cs_x86_op& dest, const cs_x86_op& src) {
   if (!seg || !seg->relative || slot.index == NoSlot || slot.part != 3) return;
   // MOV BX,[SI] with SI known: the table starts where SI points (a start-up's list of routines).
   auto offset = static_cast<std::uint16_t>(src.mem.disp);
+  bool exact = true;
   for (const x86_reg reg : {static_cast<x86_reg>(src.mem.base), static_cast<x86_reg>(src.mem.index)}) {
     if (reg == X86_REG_INVALID) continue;
     const auto known = Get(reg);
     if (!known) {
       offset = static_cast<std::uint16_t>(src.mem.disp);
+      exact = false;
       break;
     }
     offset = static_cast<std::uint16_t>(offset + known->value);
   }
   loaded_[slot.index] = LinearOf(seg->value, offset) + 1;
+  loadedExact_[slot.index] = exact;
   loadedSize_[slot.index] = fixed ? static_cast<std::uint8_t>(src.size) : 0;
 }
 
@@ -165,10 +168,43 @@ bool Registers::Arithmetic(const cs_x86_op* dest, const cs_x86_op* src, int sign
   return true;
 }
 
+// SI or DI, where known, stepped past the `size` bytes a string instruction moved.
+void Registers::Advance(x86_reg reg, int size) {
+  if (auto value = Get(reg)) {
+    value->value = static_cast<std::uint16_t>(value->value + (down_ ? -size : size));
+    Set(reg, {value->value, false});
+  }
+}
+
 void Registers::Step(const cs_insn& insn, std::uint32_t lin, const ProgramImage& image) {
   const cs_x86_op* dest = Operand(insn, 0);
   const cs_x86_op* src = Operand(insn, 1);
+  // One string instruction steps SI and DI by its size; a repeated one, by a count not followed here.
+  const bool repeated = insn.detail != nullptr && insn.detail->x86.prefix[0] != 0;
+  if (repeated)
+    for (const x86_reg reg : {X86_REG_SI, X86_REG_DI, X86_REG_CX}) Forget(reg);
   switch (insn.id) {
+    case X86_INS_CLD:
+    case X86_INS_STD:
+      down_ = insn.id == X86_INS_STD;
+      return;
+    case X86_INS_LODSB:
+    case X86_INS_LODSW:
+      if (repeated) break;
+      Forget(insn.id == X86_INS_LODSB ? X86_REG_AL : X86_REG_AX);
+      Advance(X86_REG_SI, insn.id == X86_INS_LODSB ? 1 : 2);
+      return;
+    case X86_INS_STOSB:
+    case X86_INS_STOSW:
+      if (repeated) break;
+      Advance(X86_REG_DI, insn.id == X86_INS_STOSB ? 1 : 2);
+      return;
+    case X86_INS_MOVSB:
+    case X86_INS_MOVSW:
+      if (repeated) break;
+      Advance(X86_REG_SI, insn.id == X86_INS_MOVSB ? 1 : 2);
+      Advance(X86_REG_DI, insn.id == X86_INS_MOVSB ? 1 : 2);
+      return;
     case X86_INS_MOV:
       // MOV SP,BP and the like: the words pushed before are no longer on top.
       if (dest != nullptr && dest->type == X86_OP_REG && (dest->reg == X86_REG_SP || dest->reg == X86_REG_ESP)) depth_ = 0;

@@ -41,6 +41,7 @@ class Registers {
     std::uint32_t at = 0;  // linear address
     bool table = false;
     std::uint32_t size = 2;
+    bool exact = false;  // every register in the address was known: the one word read there
   };
   std::optional<Loaded> LoadedFrom(x86_reg reg) const;
 
@@ -51,12 +52,15 @@ class Registers {
   std::array<bool, 12> relative_{};
   std::array<std::uint32_t, 12> loaded_{};  // the linear address it was loaded from + 1, 0 for none
   std::array<std::uint8_t, 12> loadedSize_{};  // 0: a table of words; 2 or 4: one value
+  std::array<bool, 12> loadedExact_{};
+  bool down_ = false;  // the direction flag: string instructions step SI and DI down
   std::array<std::optional<Known>, 8> stack_{};
   int depth_ = 0;
 
   void Push(std::optional<Known> value);
   void Remember(const cs_x86_op& dest, const cs_x86_op& src);
   bool Arithmetic(const cs_x86_op* dest, const cs_x86_op* src, int sign);
+  void Advance(x86_reg reg, int size);
   std::optional<Known> Pop();
   std::optional<Known> Source(const cs_insn& insn, const cs_x86_op& op, std::uint32_t lin,
                               const ProgramImage& image) const;

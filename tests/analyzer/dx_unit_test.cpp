@@ -39,6 +39,11 @@ TEST(SpeakerThroughDx, NamedInRoutinesNoPathReaches) {
       {"a case of a switch no path reaches",
        "00665066678b4424086683f80177146667ff248540010000ba6100ec24fcee665866c3665866c300003a0100002f010000",
        {{0x32, "0000:0132", "IN AL,DX", "61h"}, {0x35, "0000:0135", "OUT DX,AL", "61h"}}},
+      // MOVZX ECX,WORD [ESP+4]; LEA EAX,[ECX+0C2h]; MOV DX,42h; OUT DX,AL;
+      // MOV AL,AH; MOV DX,42h; OUT DX,AL; O32 RET: LEA makes the byte, and the
+      // C2 00 00 in its displacement is no return that ends code before the OUT.
+      {"a divisor made with LEA", "67660fb74c240467668d81c2000000ba4200ee88e0ba4200ee66c3",
+       {{0x29, "0000:0129", "OUT DX,AL", "42h"}, {0x2F, "0000:012F", "OUT DX,AL", "42h"}}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

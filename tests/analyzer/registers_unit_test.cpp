@@ -1,6 +1,7 @@
 // What the descent knows of registers: a memory operand's segment, segments followed through constants; branch targets in reports.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,51 @@ TEST(Registers, FollowWideRegistersAndTheReturnAddress) {
     const auto pushed = callee.Below(far ? 2 : 1);
     ASSERT_TRUE(pushed.has_value());
     EXPECT_EQ(pushed->value, 0x1234);
+  }
+}
+
+// Show that one string instruction steps SI and DI by its size, down after
+// STD, and a repeated one leaves them unknown; and that a word loaded
+// through registers all known is the one word at that address.
+TEST(Registers, StepStringPointersAndKnowWhereAWordWasRead) {
+  const struct {
+    const char* name;
+    std::string code;
+    std::optional<std::uint16_t> si, di;
+    bool exact;  // DX was loaded from the address in SI+2 before the last instructions
+  } rows[] = {
+      {"lodsb", std::string("\xBE\x10\x00\x8B\x54\x02\xAC", 7), 0x11, std::nullopt, true},
+      {"lodsw", std::string("\xBE\x10\x00\x8B\x54\x02\xAD", 7), 0x12, std::nullopt, true},
+      {"std / lodsb", std::string("\xBE\x10\x00\x8B\x54\x02\xFD\xAC", 8), 0x0F, std::nullopt, true},
+      {"movsw", std::string("\xBE\x10\x00\xBF\x20\x00\x8B\x54\x02\xA5", 10), 0x12, 0x22, true},
+      {"stosb", std::string("\xBE\x10\x00\xBF\x20\x00\x8B\x54\x02\xAA", 10), 0x10, 0x21, true},
+      {"rep movsb", std::string("\xBE\x10\x00\xBF\x20\x00\x8B\x54\x02\xF3\xA4", 11), std::nullopt, std::nullopt, true},
+      {"si unknown", std::string("\x8B\x54\x02\xAC", 4), std::nullopt, std::nullopt, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto bytes = Bytes(row.code);
+    const ProgramImage image = ReadProgramImage(bytes);
+    Decoder decoder(image);
+    Registers regs = Registers::AtEntry(image);
+    for (std::uint16_t ip = 0x100; ip < 0x100 + row.code.size();) {
+      const cs_insn* insn = decoder.At(0, ip);
+      ASSERT_NE(insn, nullptr);
+      const std::uint16_t size = insn->size;
+      regs.Step(*insn, ip, image);
+      ip = static_cast<std::uint16_t>(ip + size);
+    }
+    const auto value = [](std::optional<Known> known) {
+      return known ? std::optional<std::uint16_t>(known->value) : std::nullopt;
+    };
+    EXPECT_EQ(value(regs.Get(X86_REG_SI)), row.si);
+    EXPECT_EQ(value(regs.Get(X86_REG_DI)), row.di);
+    const auto loaded = regs.LoadedFrom(X86_REG_DX);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->exact, row.exact);
+    if (row.exact) {
+      EXPECT_EQ(loaded->at, 0x12u);
+    }
   }
 }
 

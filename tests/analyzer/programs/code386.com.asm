@@ -5,7 +5,7 @@
 ; whose loop tests first and jumps back, going on after that jump; one whose
 ; switch jumps through a table, the last zero of the table's address and
 ; the jump after it reading as a routine over lookalike bytes that jump
-; goes over: those stay data).
+; goes over: those stay data; one that makes the byte it writes with LEA).
 %include "speaker.inc"
     org 100h
 start:
@@ -128,6 +128,14 @@ clicks:                          ; never called
     jmp .test
 .done:
     o32 pop ebp
+    o32 ret
+
+sweep:                           ; never called: divisors made with LEA, as unrolled loops have them
+    movzx ecx, word [esp + 4]
+    lea eax, [ecx + 85h]
+    OUT42
+    mov al, ah
+    OUT42
     o32 ret
 
 play:                            ; never called
