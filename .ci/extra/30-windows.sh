@@ -94,6 +94,8 @@ sets=("$build/tests/analyzer/programs" "$build/tests/analyzer/compilers/programs
 for set in "${sets[@]}"; do
   folder=$(basename "$(dirname "$set")")_programs
   for side in windows linux; do mkdir -p "$work/$side/$folder"; done
+  # winepath starts Wine: once a folder, not once a program.
+  printf 'cd /d "%s"\r\n' "$(winepath -w "$work/windows/$folder")" >>"$batch"
   for file in "$set"/*; do
     case $file in *.expected | *.dx) continue ;; esac
     name=$(basename "$file")
@@ -102,7 +104,6 @@ for set in "${sets[@]}"; do
     (cd "$work/linux/$folder" &&
       { "$root/build/relso-scan" "$name" --mak "$name.MAK" >"$name.table" 2>"$name.errors"; echo $? >"$name.status"; } &&
       { "$root/build/relso-scan" --json "$name" >"$name.json" 2>>"$name.errors" || true; })
-    printf 'cd /d "%s"\r\n' "$(winepath -w "$work/windows/$folder")" >>"$batch"
     printf '"%s\\relso-scan.exe" "%s" --mak "%s.MAK" >"%s.table" 2>"%s.errors"\r\n' "$kit" "$name" "$name" "$name" "$name" >>"$batch"
     printf '>"%s.status" echo %%errorlevel%%\r\n' "$name" >>"$batch"
     printf '"%s\\relso-scan.exe" --json "%s" >"%s.json" 2>>"%s.errors"\r\n' "$kit" "$name" "$name" "$name" >>"$batch"
