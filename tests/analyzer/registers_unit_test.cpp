@@ -15,6 +15,26 @@ using namespace analyzer;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+// The registers once each instruction of CODE, a COM program, has run in turn;
+// none (and a failure) where an instruction does not decode.
+std::optional<Registers> RunThrough(const std::string& code) {
+  const auto bytes = Bytes(code);
+  const ProgramImage image = ReadProgramImage(bytes);
+  Decoder decoder(image);
+  Registers regs = Registers::AtEntry(image);
+  for (std::uint16_t ip = 0x100; ip < 0x100 + code.size();) {
+    const cs_insn* insn = decoder.At(0, ip);
+    if (insn == nullptr) {
+      ADD_FAILURE() << "no instruction at " << ip;
+      return std::nullopt;
+    }
+    const std::uint16_t size = insn->size;
+    regs.Step(*insn, ip, image);
+    ip = static_cast<std::uint16_t>(ip + size);
+  }
+  return regs;
+}
+
 TEST(MemorySegment, BpAndSpBasedUseSsAnOverrideWins) {
   const struct {
     const char* name;
@@ -79,17 +99,9 @@ TEST(Registers, FollowSegmentsThroughConstants) {
                                        "\x83\xEE\x02"        // sub si,2
                                        "\x8B\x1C",           // mov bx,[si]
                                        17);
-  const auto bytes = Bytes(code);
-  const ProgramImage image = ReadProgramImage(bytes);
-  Decoder decoder(image);
-  Registers regs = Registers::AtEntry(image);
-  for (std::uint16_t ip = 0x100; ip < 0x100 + code.size();) {
-    const cs_insn* insn = decoder.At(0, ip);
-    ASSERT_NE(insn, nullptr);
-    const std::uint16_t size = insn->size;
-    regs.Step(*insn, ip, image);
-    ip = static_cast<std::uint16_t>(ip + size);
-  }
+  const std::optional<Registers> ran = RunThrough(code);
+  ASSERT_TRUE(ran.has_value());
+  const Registers& regs = *ran;
   const auto ds = regs.Get(X86_REG_DS);
   ASSERT_TRUE(ds.has_value());
   EXPECT_EQ(ds->value, 0xCE);
@@ -116,17 +128,9 @@ TEST(Registers, FollowWideRegistersAndTheReturnAddress) {
                                        "\x66\x0F\xB6\xC2"          // movzx eax,dl
                                        "\x68\x34\x12",              // push 1234h
                                        13);
-  const auto bytes = Bytes(code);
-  const ProgramImage image = ReadProgramImage(bytes);
-  Decoder decoder(image);
-  Registers regs = Registers::AtEntry(image);
-  for (std::uint16_t ip = 0x100; ip < 0x100 + code.size();) {
-    const cs_insn* insn = decoder.At(0, ip);
-    ASSERT_NE(insn, nullptr);
-    const std::uint16_t size = insn->size;
-    regs.Step(*insn, ip, image);
-    ip = static_cast<std::uint16_t>(ip + size);
-  }
+  const std::optional<Registers> ran = RunThrough(code);
+  ASSERT_TRUE(ran.has_value());
+  const Registers& regs = *ran;
   ASSERT_TRUE(regs.Get(X86_REG_DX).has_value());
   EXPECT_EQ(regs.Get(X86_REG_DX)->value, 0x61);
   ASSERT_TRUE(regs.Get(X86_REG_AX).has_value());
@@ -163,17 +167,9 @@ TEST(Registers, StepStringPointersAndKnowWhereAWordWasRead) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto bytes = Bytes(row.code);
-    const ProgramImage image = ReadProgramImage(bytes);
-    Decoder decoder(image);
-    Registers regs = Registers::AtEntry(image);
-    for (std::uint16_t ip = 0x100; ip < 0x100 + row.code.size();) {
-      const cs_insn* insn = decoder.At(0, ip);
-      ASSERT_NE(insn, nullptr);
-      const std::uint16_t size = insn->size;
-      regs.Step(*insn, ip, image);
-      ip = static_cast<std::uint16_t>(ip + size);
-    }
+    const std::optional<Registers> ran = RunThrough(row.code);
+    ASSERT_TRUE(ran.has_value());
+    const Registers& regs = *ran;
     const auto value = [](std::optional<Known> known) {
       return known ? std::optional<std::uint16_t>(known->value) : std::nullopt;
     };
