@@ -146,12 +146,16 @@ set(RELSO_SCAN_BUILT 1 CACHE INTERNAL "relso-scan is built")
 find_package(Threads REQUIRED)
 # The command line and the JSON report are made once a run, and their files
 # (CLI11's and nlohmann-json's templates) are the slowest to build: -O1 builds
-# them in about 70% of the time where the build optimizes (a build that does
-# not, the sanitizer build, keeps -O0: there -O1 took three times as long).
-# The command line is an object library of its own, so that it compiles
-# beside relso's files, not after them.
+# them in about 70% of the time where the build optimizes. Under the
+# sanitizers the command line, parsed once and never fuzzed, is built without
+# optimization: -O1 took 20 s there, against 9 s. The command line is an
+# object library of its own, so that it compiles beside relso's files, not
+# after them.
 set_source_files_properties(src/analyzer/main.cpp src/analyzer/json_report.cpp
                             PROPERTIES COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O1>)
+if(RELSO_SANITIZE)
+  set_source_files_properties(src/analyzer/main.cpp PROPERTIES COMPILE_OPTIONS -O0)
+endif()
 add_library(relso_scan_main OBJECT src/analyzer/main.cpp)
 target_link_libraries(relso_scan_main PRIVATE relso_analyzer CLI11::CLI11)
 add_executable(relso-scan)
