@@ -9,8 +9,6 @@
 
 namespace {
 
-const std::string Tone = "\xB0\xB6\xE6\x43\xE4\x61\x0C\x03\xE6\x61\xB8\xE6\x42\xCD\x20";  // a tiny COM program
-
 TEST(CommandLine, HelpAndVersionGoToStdoutWithStatus0) {
   TempDir dir;
   const RunResult help = RunBinary(dir.path(), ScanBinary, {"--help"});

@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Tone = "\xB0\xB6\xE6\x43\xE4\x61\x0C\x03\xE6\x61\xB8\xE6\x42\xCD\x20";  // a tiny COM program
 const std::string ToneMak =
     "; relso-scan: which occurrences of T.COM are converted, by Change No.\r\nm1 -\r\nm2 S 0\r\nm3 S 0\r\n";
 const std::string OldMak = "; my own choice\r\nm1 X 1\r\n";

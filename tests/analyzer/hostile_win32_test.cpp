@@ -14,7 +14,6 @@
 
 namespace {
 
-const std::string Tone = "\xB0\xB6\xE6\x43\xE4\x61\x0C\x03\xE6\x61\xB8\xE6\x42\xCD\x20";  // a tiny COM program
 const std::string OldMak = "; the user's own choice\r\nm1 -\r\n";
 
 TEST(WindowsMak, AMakFileThatMayNotBeReplacedIsKept) {

@@ -13,12 +13,12 @@ namespace {
 
 using namespace analyzer;
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> CodeBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // The registers once each instruction of CODE, a COM program, has run in turn;
 // none (and a failure) where an instruction does not decode.
 std::optional<Registers> RunThrough(const std::string& code) {
-  const auto bytes = Bytes(code);
+  const auto bytes = CodeBytes(code);
   const ProgramImage image = ReadProgramImage(bytes);
   Decoder decoder(image);
   Registers regs = Registers::AtEntry(image);
@@ -52,7 +52,7 @@ TEST(MemorySegment, BpAndSpBasedUseSsAnOverrideWins) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto bytes = Bytes(row.code);
+    const auto bytes = CodeBytes(row.code);
     const ProgramImage image = ReadProgramImage(bytes);
     Decoder decoder(image);
     const cs_insn* insn = decoder.At(0, 0x100);
@@ -81,7 +81,7 @@ TEST(DecoderText, BranchTargetsAsSixteenBitCodeHasThem) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto bytes = Bytes(row.code);
+    const auto bytes = CodeBytes(row.code);
     const ProgramImage image = ReadProgramImage(bytes);
     Decoder decoder(image);
     EXPECT_EQ(decoder.Text(0, 0x100), row.text);

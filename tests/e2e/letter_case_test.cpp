@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Game = "\xE6\x42";
-const std::string Converted = "\xCD\x60";
+const std::string OneOut42 = "\xE6\x42";
+const std::string OneOut42Converted = "\xCD\x60";
 
 const std::string Scanned = Banner + Progress(3) + Counts(1, 0, 0);
 
@@ -42,7 +42,7 @@ bool IgnoresCase(const fs::path& dir) {
 TEST(LetterCase, DestinationSpelledOtherwise) {
   TempDir dir;
   const bool oneFile = IgnoresCase(dir.path());
-  WriteBytes(dir / "GAME.EXE", Game);
+  WriteBytes(dir / "GAME.EXE", OneOut42);
 
   RunResult run = RunRelso(dir.path(), {"GAME.EXE", "game.exe"});
 
@@ -50,13 +50,13 @@ TEST(LetterCase, DestinationSpelledOtherwise) {
   if (oneFile) {
     EXPECT_EQ(run.output, Scanned + ConvertedInPlace("GAME.EXE", "GAME.BAK"));
     EXPECT_EQ(Listing(dir.path()), "GAME.BAK GAME.EXE");
-    EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), Game);
-    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Converted);
+    EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), OneOut42);
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), OneOut42Converted);
   } else {
     EXPECT_EQ(run.output, Scanned + Created("game.exe"));
     EXPECT_EQ(Listing(dir.path()), "GAME.EXE game.exe");
-    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Game);
-    EXPECT_EQ(ReadBytes(dir / "game.exe"), Converted);
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), OneOut42);
+    EXPECT_EQ(ReadBytes(dir / "game.exe"), OneOut42Converted);
   }
 }
 
@@ -66,7 +66,7 @@ TEST(LetterCase, DestinationSpelledOtherwise) {
 TEST(LetterCase, SourceSpelledOtherwise) {
   TempDir dir;
   const bool oneFile = IgnoresCase(dir.path());
-  WriteBytes(dir / "GAME.EXE", Game);
+  WriteBytes(dir / "GAME.EXE", OneOut42);
 
   RunResult run = RunRelso(dir.path(), {"game.exe"});
 
@@ -74,12 +74,12 @@ TEST(LetterCase, SourceSpelledOtherwise) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, Scanned + ConvertedInPlace("game.exe", "game.BAK"));
     EXPECT_EQ(Listing(dir.path()), "game.BAK game.exe");
-    EXPECT_EQ(ReadBytes(dir / "game.BAK"), Game);
-    EXPECT_EQ(ReadBytes(dir / "game.exe"), Converted);
+    EXPECT_EQ(ReadBytes(dir / "game.BAK"), OneOut42);
+    EXPECT_EQ(ReadBytes(dir / "game.exe"), OneOut42Converted);
   } else {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output, Banner + "Error:  Can't find sourcefile:  game.exe\r\nHalting!\r\n");
     EXPECT_EQ(Listing(dir.path()), "GAME.EXE");
-    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), Game);
+    EXPECT_EQ(ReadBytes(dir / "GAME.EXE"), OneOut42);
   }
 }

@@ -70,13 +70,13 @@ void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free
 
 namespace {
 
-struct Outcome {
+struct CountedOutcome {
   RunResult run;
   Snapshot after;
 };
 
 // One run of the scenario, its allocations counted and, from `failFrom` on, failing.
-Outcome RunCounted(const Scenario& scenario, long failFrom) {
+CountedOutcome RunCounted(const Scenario& scenario, long failFrom) {
   TempDir dir;
   Populate(dir.path(), scenario);
   FaultyOs os;
@@ -98,13 +98,13 @@ TEST(Memory, EveryAllocationOfEveryRunFailsOnce) {
   long failed = 0;
   for (const Scenario& scenario : AllScenarios(70'000)) {
     SCOPED_TRACE(scenario.name);
-    const Outcome baseline = RunCounted(scenario, 0);
+    const CountedOutcome baseline = RunCounted(scenario, 0);
     ASSERT_EQ(baseline.run.exitCode, 0) << baseline.run.output;
     const long allocations = shared->counted;
     ASSERT_GT(allocations, 0);
     for (long nth = 1; nth <= allocations; ++nth) {
       SCOPED_TRACE("allocation #" + std::to_string(nth));
-      const Outcome got = RunCounted(scenario, nth);
+      const CountedOutcome got = RunCounted(scenario, nth);
       ++failed;
       ASSERT_EQ(got.run.exitCode, ExitNoMemory) << got.run.output;
       ASSERT_GE(got.run.output.size(), line.size());
