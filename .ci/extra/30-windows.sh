@@ -29,17 +29,21 @@ WINEPREFIX=$(mktemp -d)
 work=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all
 stop() {
+  [ -z "${linux_pid:-}" ] || kill "$linux_pid" 2>/dev/null || true
   wineserver -k >/dev/null 2>&1 || true
   rm -rf "$WINEPREFIX" "$work"
 }
 trap stop EXIT
 wineserver -p </dev/null >/dev/null 2>&1
-wineboot -i </dev/null >/dev/null 2>&1
+# The prefix is made while the build runs: it waits on Wine more than it works.
+wineboot -i </dev/null >/dev/null 2>&1 &
+booting=$!
 
 build="$root/build-windows"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DRELSO_TESTS=ON -DRELSO_SCAN=ON >/dev/null
 cmake --build "$build" -j2
+wait "$booting" || fail "wineboot could not make the Wine prefix"
 
 # Only DLLs that come with Windows itself may be imported.
 for program in relso.exe relso-scan.exe; do
@@ -91,28 +95,43 @@ printf '@echo off\r\n' >"$batch"
 # the gcc and clang -m16 set of the Linux build.
 sets=("$build/tests/analyzer/programs" "$build/tests/analyzer/compilers/programs"
   "$root/tests/analyzer/compilers/fpc/programs" "$root/build/tests/analyzer/m16/programs")
+# On Linux the same runs, each in its program's folder, one after another
+# while Wine runs the batch: Wine waits on its server more than it works.
+linux_runs=()
 for set in "${sets[@]}"; do
   folder=$(basename "$(dirname "$set")")_programs
   for side in windows linux; do mkdir -p "$work/$side/$folder"; done
   # winepath starts Wine: once a folder, not once a program.
   printf 'cd /d "%s"\r\n' "$(winepath -w "$work/windows/$folder")" >>"$batch"
+  programs=()
   for file in "$set"/*; do
     case $file in *.expected | *.dx) continue ;; esac
+    programs+=("$file")
     name=$(basename "$file")
-    cp "$file" "$work/windows/$folder/"
-    cp "$file" "$work/linux/$folder/"
-    (cd "$work/linux/$folder" &&
-      { "$root/build/relso-scan" "$name" --mak "$name.MAK" >"$name.table" 2>"$name.errors"; echo $? >"$name.status"; } &&
-      { "$root/build/relso-scan" --json "$name" >"$name.json" 2>>"$name.errors" || true; })
+    linux_runs+=("$work/linux/$folder/$name")
     printf '"%s\\relso-scan.exe" "%s" --mak "%s.MAK" >"%s.table" 2>"%s.errors"\r\n' "$kit" "$name" "$name" "$name" "$name" >>"$batch"
     printf '>"%s.status" echo %%errorlevel%%\r\n' "$name" >>"$batch"
     printf '"%s\\relso-scan.exe" --json "%s" >"%s.json" 2>>"%s.errors"\r\n' "$kit" "$name" "$name" "$name" >>"$batch"
   done
+  cp "${programs[@]}" "$work/windows/$folder/"
+  cp "${programs[@]}" "$work/linux/$folder/"
 done
+linux_scan() {  # PATH: relso-scan's table, status, MAK file and JSON report of the program at PATH
+  cd "$(dirname "$1")" || return 1
+  local name
+  name=$(basename "$1")
+  "$scan" "$name" --mak "$name.MAK" >"$name.table" 2>"$name.errors"
+  echo $? >"$name.status"
+  "$scan" --json "$name" >"$name.json" 2>>"$name.errors" || true
+}
+export -f linux_scan
 # A folder as input: one line per program, the paths joined with \ on Windows.
 printf 'cd /d "%s"\r\n"%s\\relso-scan.exe" analyzer_programs >collection.txt\r\n' "$(winepath -w "$work/windows")" "$kit" >>"$batch"
-(cd "$work/linux" && "$root/build/relso-scan" analyzer_programs >collection.txt)
+printf '%s\0' "${linux_runs[@]}" | scan="$root/build/relso-scan" xargs -0 -n 1 -P 1 bash -c 'linux_scan "$1"' _ &
+linux_pid=$!
 wine cmd /c "$(winepath -w "$batch")" </dev/null
+wait "$linux_pid"
+(cd "$work/linux" && "$root/build/relso-scan" analyzer_programs >collection.txt)
 rm "$batch"
 # cmd writes the exit status with CR LF.
 find "$work/windows" -name '*.status' -exec sed -i 's/\r$//; s/ *$//' {} +
