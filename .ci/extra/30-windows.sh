@@ -57,7 +57,11 @@ for program in relso.exe relso-scan.exe; do
   done
 done
 
-ctest --test-dir "$build" --output-on-failure -j2
+# Wine itself now and then fails to start a process (CreateProcess failed with
+# 1359, an internal error, in one test of one CI run out of several, and in
+# none of the runs of the same build after it): a test program that fails is
+# run once more, its failure still shown above. A real fault fails twice.
+ctest --test-dir "$build" --output-on-failure -j2 --repeat until-pass:2
 
 echo "-- the archive"
 archive=$(scripts/windows-archive.sh "$build")
