@@ -58,10 +58,11 @@ for program in relso.exe relso-scan.exe; do
 done
 
 # Wine itself now and then fails to start a process (CreateProcess failed with
-# 1359, an internal error, in one test of one CI run out of several, and in
+# 1359, an internal error, in one test of one CI run out of about ten, and in
 # none of the runs of the same build after it): a test program that fails is
-# run once more, its failure still shown above. A real fault fails twice.
-ctest --test-dir "$build" --output-on-failure -j2 --repeat until-pass:2
+# run again, at most twice, its failure still shown above. A real fault fails
+# each time.
+ctest --test-dir "$build" --output-on-failure -j2 --repeat until-pass:3
 
 echo "-- the archive"
 archive=$(scripts/windows-archive.sh "$build")
@@ -93,7 +94,7 @@ tr -d '\r' <"$work/windows/tune/relso.txt"
 echo "-- relso-scan.exe against Linux relso-scan on every test program"
 # One batch file runs them all in one Wine process tree: starting Wine for
 # each run would take most of the stage.
-batch="$work/windows/runs.bat"
+batch="$work/runs.bat"
 printf '@echo off\r\n' >"$batch"
 # The sets the Windows build makes, the Free Pascal set kept in the tree, and
 # the gcc and clang -m16 set of the Linux build.
@@ -133,15 +134,27 @@ export -f linux_scan
 printf 'cd /d "%s"\r\n"%s\\relso-scan.exe" analyzer_programs >collection.txt\r\n' "$(winepath -w "$work/windows")" "$kit" >>"$batch"
 printf '%s\0' "${linux_runs[@]}" | scan="$root/build/relso-scan" xargs -0 -n 1 -P 1 bash -c 'linux_scan "$1"' _ &
 linux_pid=$!
-wine cmd /c "$(winepath -w "$batch")" </dev/null
+run_batch() {
+  wine cmd /c "$(winepath -w "$batch")" </dev/null
+  # cmd writes the exit status with CR LF.
+  find "$work/windows" -name '*.status' -exec sed -i 's/\r$//; s/ *$//' {} +
+  sed -i 's|\\|/|g' "$work/windows/collection.txt"
+}
+rm -rf "$work/windows/tune" "$work/linux/tune"
+run_batch
 wait "$linux_pid"
 (cd "$work/linux" && "$root/build/relso-scan" analyzer_programs >collection.txt)
-rm "$batch"
-# cmd writes the exit status with CR LF.
-find "$work/windows" -name '*.status' -exec sed -i 's/\r$//; s/ *$//' {} +
-sed -i 's|\\|/|g' "$work/windows/collection.txt"
-rm -rf "$work/windows/tune" "$work/linux/tune"
 # The same exit status, and every table, JSON report and MAK file the same.
-diff -r "$work/linux" "$work/windows" || fail "relso-scan.exe reports differently from Linux"
+# Wine itself fails to start a program now and then, as in the tests above
+# (in one of about fifteen runs of this batch, cmd said "Can't recognize" a
+# relso-scan.exe line): on a difference the batch runs again, at most twice,
+# and a real one shows each time.
+rounds=1
+until diff -r "$work/linux" "$work/windows"; do
+  [ "$rounds" -lt 3 ] || fail "relso-scan.exe reports differently from Linux"
+  echo "30-windows: relso-scan.exe reported differently from Linux; the batch runs once more"
+  run_batch
+  rounds=$((rounds + 1))
+done
 count=$(find "$work/linux" -name '*.status' | wc -l)
 echo "30-windows: relso-scan.exe and relso-scan agree on $count test programs and the sample"
