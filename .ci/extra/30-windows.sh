@@ -100,9 +100,7 @@ printf '@echo off\r\n' >"$batch"
 # the gcc and clang -m16 set of the Linux build.
 sets=("$build/tests/analyzer/programs" "$build/tests/analyzer/compilers/programs"
   "$root/tests/analyzer/compilers/fpc/programs" "$root/build/tests/analyzer/m16/programs")
-# On Linux the same runs, each in its program's folder, one after another
-# while Wine runs the batch: Wine waits on its server more than it works.
-linux_runs=()
+linux_runs=()  # the programs' copies for the same runs on Linux
 for set in "${sets[@]}"; do
   folder=$(basename "$(dirname "$set")")_programs
   for side in windows linux; do mkdir -p "$work/$side/$folder"; done
@@ -132,6 +130,8 @@ linux_scan() {  # PATH: relso-scan's table, status, MAK file and JSON report of 
 export -f linux_scan
 # A folder as input: one line per program, the paths joined with \ on Windows.
 printf 'cd /d "%s"\r\n"%s\\relso-scan.exe" analyzer_programs >collection.txt\r\n' "$(winepath -w "$work/windows")" "$kit" >>"$batch"
+# On Linux the same runs, each in its program's folder, one after another
+# while Wine runs the batch: Wine waits on its server more than it works.
 printf '%s\0' "${linux_runs[@]}" | scan="$root/build/relso-scan" xargs -0 -n 1 -P 1 bash -c 'linux_scan "$1"' _ &
 linux_pid=$!
 run_batch() {

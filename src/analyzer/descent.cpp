@@ -449,10 +449,6 @@ void Descent::IndirectTransfer(const Work& work, const cs_insn& insn, std::uint3
   indirect_.push_back(site);
 }
 
-}  // namespace analyzer
-
-namespace analyzer {
-
 // A word or byte operand's value where it is known: a register's, an
 // immediate, or the file's bytes at an address the path knows exactly (the
 // entries of a table, read as a table's words are read).
@@ -476,11 +472,35 @@ std::optional<std::uint16_t> Descent::Value(const Work& work, const cs_insn& ins
 // reads the next entry, as long as the loop's tests can be worked out from
 // the table's bytes. A test that cannot ends the rounds, as does a call, a
 // return, or a round that installs nothing.
+namespace {
+
+struct Flags {
+  bool zero = false, carry = false, sign = false, overflow = false;
+};
+
+// Whether a conditional jump is taken with these flags; none for one that tests others.
+std::optional<bool> Taken(unsigned id, const Flags& flags) {
+  switch (id) {
+    case X86_INS_JE: return flags.zero;
+    case X86_INS_JNE: return !flags.zero;
+    case X86_INS_JB: return flags.carry;
+    case X86_INS_JAE: return !flags.carry;
+    case X86_INS_JBE: return flags.carry || flags.zero;
+    case X86_INS_JA: return !flags.carry && !flags.zero;
+    case X86_INS_JS: return flags.sign;
+    case X86_INS_JNS: return !flags.sign;
+    case X86_INS_JL: return flags.sign != flags.overflow;
+    case X86_INS_JGE: return flags.sign == flags.overflow;
+    case X86_INS_JLE: return flags.zero || flags.sign != flags.overflow;
+    case X86_INS_JG: return !flags.zero && flags.sign == flags.overflow;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
 void Descent::Rounds(Work work, std::uint32_t head, const std::vector<std::uint32_t>& path) {
   constexpr int RoundsMax = 256;
-  struct Flags {
-    bool zero = false, carry = false, sign = false, overflow = false;
-  };
   for (int round = 1; round < RoundsMax; ++round) {
     std::optional<Flags> flags;
     bool installed = false;
@@ -510,21 +530,7 @@ void Descent::Rounds(Work work, std::uint32_t head, const std::vector<std::uint3
           case X86_INS_JCXZ: if (cx) taken = cx->value == 0; break;
           default:
             if (!flags) return;
-            switch (insn->id) {
-              case X86_INS_JE: taken = flags->zero; break;
-              case X86_INS_JNE: taken = !flags->zero; break;
-              case X86_INS_JB: taken = flags->carry; break;
-              case X86_INS_JAE: taken = !flags->carry; break;
-              case X86_INS_JBE: taken = flags->carry || flags->zero; break;
-              case X86_INS_JA: taken = !flags->carry && !flags->zero; break;
-              case X86_INS_JS: taken = flags->sign; break;
-              case X86_INS_JNS: taken = !flags->sign; break;
-              case X86_INS_JL: taken = flags->sign != flags->overflow; break;
-              case X86_INS_JGE: taken = flags->sign == flags->overflow; break;
-              case X86_INS_JLE: taken = flags->zero || flags->sign != flags->overflow; break;
-              case X86_INS_JG: taken = !flags->zero && flags->sign == flags->overflow; break;
-              default: break;
-            }
+            taken = Taken(insn->id, *flags);
         }
         if (!taken) return;
         if (!*taken) {
